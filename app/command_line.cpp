@@ -1,0 +1,77 @@
+#include "app/command_line.h"
+
+namespace app {
+
+const char* const kUsage =
+    "usage: detective [options]\n"
+    "  (no options)          play in a window\n"
+    "  --headless --script FILE   run FILE on a virtual clock: no window, no sound device\n"
+    "  --data-dir DIR        documents folder (headless default: a fresh temporary folder)\n"
+    "  --assets DIR          resource folder (default: the assets beside the program)\n"
+    "  --clock SECONDS       wall clock at start, whole seconds since the epoch\n"
+    "  --environment E       device (default) or simulator\n"
+    "  --record FILE         in a window: write the player's input as a replayable script\n"
+    "  --list-scenes         print the names of all scenes and exit\n"
+    "  --scene NAME          start at NAME instead of the splash screen\n";
+
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--list-scenes") {
+            o.listScenes = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--environment") {
+            if (!value(o.environment)) return std::nullopt;
+            if (o.environment != "device" && o.environment != "simulator") {
+                error = "--environment is device or simulator";
+                return std::nullopt;
+            }
+        } else if (a == "--clock") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty() || v.size() > 18 || v.find_first_not_of("0123456789") != std::string::npos) {
+                error = "--clock takes whole seconds since the epoch";
+                return std::nullopt;
+            }
+            o.clock = std::stoll(v);
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (o.headless && o.script.empty() && !o.listScenes) {
+        error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    if (!o.headless && !o.script.empty()) {
+        error = "--script goes with --headless";
+        return std::nullopt;
+    }
+    if (o.headless && !o.record.empty()) {
+        error = "--record is for a window session";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The program's command line; see the README for what each option does.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool listScenes = false;
+    std::string script;
+    std::string dataDir;
+    std::string assets;
+    std::optional<std::int64_t> clock;
+    std::string environment;
+    std::string record;
+    std::string scene;
+};
+
+// Null, with the reason in `error`, for a command line that makes no sense.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace app

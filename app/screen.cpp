@@ -1,0 +1,43 @@
+#include "app/screen.h"
+
+namespace app {
+
+store::ProgressStore progressStore(engine::Engine& engine) {
+    engine::Console& console = engine.console();
+    return store::ProgressStore(engine.device().documentsDir(), engine.device().resourceDir(),
+                                [&console](const std::string& line) { console.line(line); });
+}
+
+bool soundSettingOn(const store::ProgressStore& progress) {
+    bool on = false;
+    for (const auto& row : progress.read(store::Table::GameMenu))
+        if (row.name == "sound") on = row.value == 1;
+    return on;
+}
+
+Screen::Screen(engine::Engine& engine, const std::string& sceneName) : engine::Scene(engine) {
+    say(sceneName);
+}
+
+void Screen::openAudio(AudioPlan plan) {
+    audio_.emplace(mixer(), [this](const std::string& file) { return loadSound(file); },
+                   std::move(plan));
+    audio_->open(soundSettingOn(progress()));
+}
+
+void Screen::teardown() {
+    if (audio_) audio_->stop();
+    engine::Scene::teardown();
+}
+
+void Screen::leave(const std::string& next, engine::Effect effect) {
+    teardown();
+    goTo(next, effect);
+}
+
+void Screen::leaveApp() {
+    teardown();
+    engine().device().requestExit();
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// The base of every screen of the game: it announces its scene name, reaches the save file, keeps
+// the screen's sound by the shared rules, and leaves by tearing everything down before it asks
+// for the next scene.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/screen_audio.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "store/progress_store.h"
+
+namespace app {
+
+// The save file as this run's device sees it; cheap to make, holds no connection.
+store::ProgressStore progressStore(engine::Engine& engine);
+
+// The `sound` row of the save file: false unless it reads exactly 1.
+bool soundSettingOn(const store::ProgressStore& progress);
+
+class Screen : public engine::Scene {
+public:
+    Screen(engine::Engine& engine, const std::string& sceneName);
+
+protected:
+    store::ProgressStore progress() const { return progressStore(engine()); }
+
+    // Loads and claims the screen's sounds and starts its music when the saved setting is on.
+    void openAudio(AudioPlan plan);
+    // Only valid after openAudio.
+    ScreenAudio& audio() { return *audio_; }
+    bool soundOn() const { return audio_ && audio_->on(); }
+
+    // The screen's leave routine: its sounds stopped and freed, timers, tweens and listeners
+    // gone, display objects removed.
+    void teardown();
+    // Tears down, then switches.
+    void leave(const std::string& next, engine::Effect effect = engine::Effect::None);
+    // Tears down, then asks the platform to end the app.
+    void leaveApp();
+
+private:
+    std::optional<ScreenAudio> audio_;
+};
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+// The sound rules every screen with sound shares: its music owns channel 1 for as long as the
+// screen is shown, nothing is heard unless the saved sound setting was on when the screen was
+// built, jingles take the first free channel, and leaving stops and frees everything.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+
+namespace app {
+
+struct AudioPlan {
+    static constexpr int kMusicChannel = 1;
+    static constexpr double kOnVolume = 0.75;
+
+    std::string music;  // on channel 1; empty for none
+    int musicRepeats = engine::Mixer::kForever;
+    double musicVolume = kOnVolume;
+    // Channels besides 1 that the screen sets to 0 and then, with the sound on, to 0.75.
+    std::vector<int> channels;
+    // Short sounds and the channel each is claimed on (0: loaded but no channel claimed).
+    struct Effect {
+        std::string file;
+        int channel = 0;
+    };
+    std::vector<Effect> effects;
+};
+
+class ScreenAudio {
+public:
+    using Loader = std::function<engine::SoundId(const std::string& file)>;
+
+    ScreenAudio(engine::Mixer& mixer, Loader load, AudioPlan plan);
+
+    // The opening: load, silence and claim the channels, then start the music when `soundOn`.
+    void open(bool soundOn);
+
+    // The screen's copy of the sound setting, taken when it was built.
+    bool on() const { return on_; }
+    void setOn(bool on) { on_ = on; }
+
+    // Plays one of the screen's effects on the first free channel, only while the sound is on.
+    void jingle(const std::string& file, int cutoffMs);
+    void pauseMusic();
+    engine::SoundId music() const { return music_; }
+
+    // Stops channel 1 and the effects' channels; the sounds are freed with the screen.
+    void stop();
+
+private:
+    engine::SoundId effect(const std::string& file) const;
+
+    engine::Mixer& mixer_;
+    Loader load_;
+    AudioPlan plan_;
+    engine::SoundId music_ = 0;
+    std::vector<engine::SoundId> effects_;
+    bool on_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "app/startup.h"
+
+#include "app/screen.h"
+
+namespace app {
+
+void startUp(engine::Engine& engine, const std::string& firstScene) {
+    // The stage (root group) and the director's layer in it are the engine's from the start.
+    engine.device().hideStatusBar();
+    // The start-up advert request belongs here, before the first console line.
+    engine.console().line("main");
+    if (firstScene.empty()) {
+        engine.director().goTo("splash", engine::Effect::None);
+        return;
+    }
+    progressStore(engine).makeSureOfWorkingCopy();
+    engine.director().goTo(firstScene, engine::Effect::None);
+}
+
+}  // namespace app

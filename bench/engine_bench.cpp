@@ -1,0 +1,68 @@
+// Frame cost of the engine and the cost of building and leaving a screen.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/scene_catalogue.h"
+#include "app/startup.h"
+#include "engine/audio/simulated_mixer.h"
+#include "engine/engine.h"
+
+namespace {
+
+std::string benchFolder() {
+    auto dir = std::filesystem::temp_directory_path() / "detective-bench";
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+class BusyScene : public engine::Scene {
+public:
+    explicit BusyScene(engine::Engine& e) : engine::Scene(e) {
+        for (int i = 0; i < 200; ++i) {
+            auto img = image("splash_bg.png", i % 20 * 40, i / 20 * 40);
+            img->xScale = img->yScale = 0.1;
+            if (i < 10) enable(*img, [](const engine::TapEvent&) {});
+        }
+        for (int i = 0; i < 10; ++i) every(1 + i * 10, [] {});
+        for (int i = 0; i < 10; ++i) {
+            engine::TweenSpec spec;
+            spec.timeMs = 1000000;
+            spec.x = 900;
+            spec.alpha = 0.5;
+            tween(view()->children()[i], spec);
+        }
+    }
+};
+
+void BM_FrameStep200Images20TimersAndTweens(benchmark::State& state) {
+    engine::SceneRegistry registry;
+    registry.add("busy", {nullptr, [](engine::Engine& e) { return std::make_unique<BusyScene>(e); }});
+    engine::SimulatedMixer mixer([](const std::string&) { return 1000; });
+    engine::Device device({benchFolder(), DETECTIVE_ASSET_DIR, "device"}, [] { return 0; });
+    engine::Engine e(registry, mixer, device, {false});
+    e.director().goTo("busy", engine::Effect::None);
+    for (auto _ : state) e.step();
+}
+BENCHMARK(BM_FrameStep200Images20TimersAndTweens);
+
+void BM_BuildAndLeaveSplash(benchmark::State& state) {
+    engine::SceneRegistry registry;
+    app::registerAllScenes(registry);
+    // The splash leaves for the main menu; here that is an empty scene, so each round starts
+    // from nothing.
+    registry.add("main_menu", {nullptr, [](engine::Engine& e) { return std::make_unique<engine::Scene>(e); }});
+    engine::SimulatedMixer mixer;
+    engine::Device device({benchFolder(), DETECTIVE_ASSET_DIR, "device"}, [] { return 0; });
+    engine::Engine e(registry, mixer, device, {false});
+    app::startUp(e);
+    for (auto _ : state) {
+        e.director().goTo("splash", engine::Effect::None);
+        // 4800 ms on, the splash's timer runs its leave routine.
+        for (int i = 0; i < 144; ++i) e.step();
+    }
+}
+BENCHMARK(BM_BuildAndLeaveSplash)->Unit(benchmark::kMillisecond);
+
+}  // namespace

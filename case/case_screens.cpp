@@ -1,0 +1,5 @@
+#include "case/case_screens.h"
+
+namespace cases {
+void registerCaseScreens(engine::SceneRegistry&) {}
+}  // namespace cases

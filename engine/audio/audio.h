@@ -1,0 +1,33 @@
+#pragma once
+// The scenes' way to the mixer: sounds are loaded from the resource folder and remembered with
+// the scene that loaded them, so the director can tell when a scene left a sound behind.
+
+#include <map>
+#include <string>
+
+#include "engine/audio/mixer.h"
+#include "engine/handle.h"
+
+namespace engine {
+
+class Audio {
+public:
+    Audio(Mixer& mixer, std::string resourceDir)
+        : mixer_(mixer), resourceDir_(std::move(resourceDir)) {}
+
+    SoundId load(const std::string& file, Owner owner);
+    void free(SoundId sound);
+    Mixer& mixer() { return mixer_; }
+    const Mixer& mixer() const { return mixer_; }
+
+    // Sounds of `owner` still loaded, and channels still busy with them.
+    int loadedBy(Owner owner) const;
+    int busyChannelsOf(Owner owner) const;
+
+private:
+    Mixer& mixer_;
+    std::string resourceDir_;
+    std::map<SoundId, Owner> owners_;
+};
+
+}  // namespace engine

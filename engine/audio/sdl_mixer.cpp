@@ -1,0 +1,118 @@
+#include "engine/audio/sdl_mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <iostream>
+
+namespace engine {
+
+SdlMixer::SdlMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cerr << "no audio device (" << SDL_GetError() << "); playing silently\n";
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::cerr << "cannot open audio (" << Mix_GetError() << "); playing silently\n";
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    ok_ = true;
+}
+
+SdlMixer::~SdlMixer() {
+    if (!ok_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [id, sound] : sounds_)
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+SoundId SdlMixer::load(const std::string& path) {
+    Sound sound;
+    const auto slash = path.find_last_of('/');
+    sound.name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (ok_) {
+        sound.chunk = Mix_LoadWAV(path.c_str());
+        if (!sound.chunk)
+            std::cerr << "cannot load sound " << path << " (" << Mix_GetError()
+                      << "); it stays silent\n";
+    }
+    const SoundId id = nextId_++;
+    sounds_[id] = sound;
+    return id;
+}
+
+void SdlMixer::free(SoundId sound) {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end()) return;
+    for (int c = 1; c <= kChannels; ++c)
+        if (soundOn(c) == sound) stop(c);
+    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+    sounds_.erase(it);
+}
+
+int SdlMixer::play(SoundId sound, int channel, int repeats) {
+    auto it = sounds_.find(sound);
+    if (!valid(channel) || it == sounds_.end() || !it->second.chunk) return 0;
+    if (Mix_PlayChannel(channel - 1, it->second.chunk, repeats) < 0) return 0;
+    onChannel_[channel] = sound;
+    return channel;
+}
+
+int SdlMixer::playOnFreeChannel(SoundId sound, int cutoffMs) {
+    auto it = sounds_.find(sound);
+    if (!ok_ || it == sounds_.end() || !it->second.chunk) return 0;
+    const int channel = firstFreeChannel();
+    if (channel == 0) return 0;
+    if (Mix_PlayChannelTimed(channel - 1, it->second.chunk, 0, cutoffMs > 0 ? cutoffMs : -1) < 0)
+        return 0;
+    onChannel_[channel] = sound;
+    return channel;
+}
+
+void SdlMixer::stop(int channel) {
+    if (!valid(channel)) return;
+    Mix_HaltChannel(channel - 1);
+    onChannel_[channel] = 0;
+}
+
+void SdlMixer::pause(int channel) {
+    if (valid(channel)) Mix_Pause(channel - 1);
+}
+
+void SdlMixer::resume(int channel) {
+    if (valid(channel)) Mix_Resume(channel - 1);
+}
+
+void SdlMixer::setVolume(int channel, double volume) {
+    if (valid(channel)) Mix_Volume(channel - 1, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+double SdlMixer::volume(int channel) const {
+    if (!valid(channel)) return 0;
+    return static_cast<double>(Mix_Volume(channel - 1, -1)) / MIX_MAX_VOLUME;
+}
+
+ChannelState SdlMixer::state(int channel) const {
+    if (!valid(channel)) return ChannelState::Free;
+    if (Mix_Paused(channel - 1)) return ChannelState::Paused;
+    if (Mix_Playing(channel - 1)) return ChannelState::Playing;
+    return ChannelState::Free;
+}
+
+SoundId SdlMixer::soundOn(int channel) const {
+    return state(channel) == ChannelState::Free ? 0 : onChannel_[channel];
+}
+
+std::string SdlMixer::nameOf(SoundId sound) const {
+    auto it = sounds_.find(sound);
+    return it == sounds_.end() ? std::string() : it->second.name;
+}
+
+bool SdlMixer::isLoaded(SoundId sound) const { return sounds_.count(sound) > 0; }
+
+}  // namespace engine

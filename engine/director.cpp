@@ -1,0 +1,95 @@
+#include "engine/director.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+Director::Director(Engine& engine, const SceneRegistry& registry)
+    : engine_(engine), registry_(registry), layer_(std::make_shared<Group>(0)) {
+    report_ = [](const std::string& scene, const std::string& what) {
+        std::cerr << "scene " << scene << " left behind after its teardown: " << what << "\n";
+    };
+}
+
+Director::~Director() {
+    layer_->clear();
+    current_.reset();
+    retired_.clear();
+}
+
+std::string Director::leftoversOf(Owner owner) const {
+    std::ostringstream out;
+    auto note = [&out](int n, const char* what) {
+        if (n > 0) out << (out.tellp() > 0 ? ", " : "") << n << " " << what;
+    };
+    note(engine_.timers().countOwnedBy(owner), "timer(s)");
+    note(engine_.tweens().countOwnedBy(owner), "tween(s)");
+    note(engine_.screenTaps().countOwnedBy(owner), "screen tap listener(s)");
+    note(engine_.frames().countOwnedBy(owner), "frame listener(s)");
+    note(engine_.audio().busyChannelsOf(owner), "playing sound(s)");
+    note(engine_.audio().loadedBy(owner), "loaded sound(s)");
+    if (current_ && current_->owner() == owner) {
+        std::vector<DisplayObject*> objects;
+        current_->view()->collect(objects);
+        int handlers = 0;
+        for (DisplayObject* o : objects) handlers += o->hasTapHandler();
+        note(static_cast<int>(objects.size()), "display object(s)");
+        note(handlers, "tap handler(s)");
+    }
+    return out.str();
+}
+
+bool Director::goTo(const std::string& name, Effect effect) {
+    const SceneEntry* entry = registry_.find(name);
+    if (!entry) {
+        std::cerr << "scene " << name << " is not registered; staying on "
+                  << (currentName_.empty() ? "nothing" : currentName_) << "\n";
+        return false;
+    }
+    if (current_) {
+        const std::string left = leftoversOf(owner_);
+        if (!left.empty()) report_(currentName_, left);
+    }
+    auto oldView = current_ ? current_->view() : nullptr;
+    if (current_) retired_.push_back(std::move(current_));
+
+    owner_ = nextOwner_++;
+    currentName_ = name;
+    if (entry->load) entry->load(engine_);
+    current_ = entry->create(engine_);
+
+    if (fadingOut_) layer_->remove(fadingOut_.get());
+    fadingOut_ = nullptr;
+    if (oldView) {
+        if (effect == Effect::Fade) {
+            fadingOut_ = oldView;
+        } else {
+            layer_->remove(oldView.get());
+        }
+    }
+    fadeStartTicks_ = engine_.clock().ticks();
+    fadeEndTicks_ = effect == Effect::Fade ? fadeStartTicks_ + FrameClock::ticksOfMs(kFadeMs) : 0;
+    layer_->insert(current_->view());
+    return true;
+}
+
+double Director::veil() const {
+    if (!fading()) return 0;
+    const double span = static_cast<double>(fadeEndTicks_ - fadeStartTicks_);
+    const double left = static_cast<double>(fadeEndTicks_ - engine_.clock().ticks());
+    return std::clamp(left / span, 0.0, 1.0);
+}
+
+void Director::afterEvent() {
+    if (fading() && engine_.clock().ticks() >= fadeEndTicks_) {
+        fadeEndTicks_ = 0;
+        if (fadingOut_) layer_->remove(fadingOut_.get());
+        fadingOut_ = nullptr;
+    }
+    retired_.clear();
+}
+
+}  // namespace engine

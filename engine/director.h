@@ -1,0 +1,65 @@
+#pragma once
+// Switches scenes by name. The next scene is built at once, inside the callback that asked, so a
+// tap that switches reaches the new scene's screen-wide handler; the old scene object is freed
+// only after the current event, never while one of its member functions is on the stack.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/handle.h"
+#include "engine/scene.h"
+#include "engine/scene_registry.h"
+
+namespace engine {
+
+class Director {
+public:
+    static constexpr std::int64_t kFadeMs = 400;
+
+    using LeftoverReport = std::function<void(const std::string& scene, const std::string& what)>;
+
+    Director(Engine& engine, const SceneRegistry& registry);
+    ~Director();
+
+    // False (with a message on stderr) when no scene of that name is registered; the current
+    // screen then stays as it is.
+    bool goTo(const std::string& name, Effect effect);
+
+    const std::string& currentName() const { return currentName_; }
+    Scene* current() const { return current_.get(); }
+    // The owner of the scene being built or shown.
+    Owner currentOwner() const { return owner_; }
+
+    // The layer that holds the shown scene's group (two while a fade runs).
+    const std::shared_ptr<Group>& layer() const { return layer_; }
+    // Opacity of the black veil the fade lays over the new scene.
+    double veil() const;
+    bool fading() const { return fadeEndTicks_ > 0; }
+
+    // Called by the engine after every event and frame.
+    void afterEvent();
+
+    // What a scene left behind after its teardown. By default a message on stderr; the test
+    // build makes it a failure.
+    void setLeftoverReport(LeftoverReport report) { report_ = std::move(report); }
+    std::string leftoversOf(Owner owner) const;
+
+private:
+    Engine& engine_;
+    const SceneRegistry& registry_;
+    std::shared_ptr<Group> layer_;
+    std::unique_ptr<Scene> current_;
+    std::shared_ptr<Group> fadingOut_;
+    std::vector<std::unique_ptr<Scene>> retired_;
+    std::string currentName_;
+    Owner owner_ = 0;
+    Owner nextOwner_ = 1;
+    std::int64_t fadeStartTicks_ = 0;
+    std::int64_t fadeEndTicks_ = 0;
+    LeftoverReport report_;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/engine.h"
+
+namespace engine {
+
+Engine::Engine(const SceneRegistry& registry, Mixer& mixer, Device& device, EngineConfig config)
+    : device_(device),
+      audio_(mixer, device.resourceDir()),
+      console_(config.echoConsole),
+      images_(device.resourceDir()),
+      root_(std::make_shared<Group>(0)),
+      overlays_(std::make_shared<Group>(0)),
+      director_(*this, registry) {
+    root_->insert(director_.layer());
+    root_->insert(overlays_);
+}
+
+Engine::~Engine() = default;
+
+void Engine::step() {
+    clock_.advance();
+    audio_.mixer().advanceTo(clock_.ms());
+    while (!queued_.empty() && !exited()) {
+        auto event = queued_.front();
+        queued_.pop_front();
+        if (auto* t = std::get_if<TapEvent>(&event)) deliverTap(*t);
+        if (auto* k = std::get_if<KeyEvent>(&event)) deliverKey(*k);
+    }
+    timers_.runDue();
+    tweens_.step();
+    frames_.call();
+    director_.afterEvent();
+}
+
+void Engine::tap(double x, double y) {
+    deliverTap({x, y});
+    director_.afterEvent();
+}
+
+void Engine::key(const std::string& name) {
+    deliverKey({name});
+    director_.afterEvent();
+}
+
+void Engine::deliverTap(const TapEvent& tap) {
+    std::vector<DisplayObject*> all;
+    root_->collect(all);
+    std::vector<std::weak_ptr<DisplayObject>> hits;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        DisplayObject* o = *it;
+        if (o->shown() && o->bounds().contains(tap.x, tap.y)) hits.push_back(o->weak_from_this());
+    }
+    for (const auto& weak : hits) {
+        auto object = weak.lock();
+        if (!object || !object->hasTapHandler()) continue;
+        auto handler = object->tapHandler();  // the handler may replace or remove itself
+        handler(tap);
+    }
+    screenTaps_.call(tap);
+}
+
+void Engine::deliverKey(const KeyEvent& key) {
+    const bool consumed = keys_.call(key);
+    if (!consumed && key.name == "back") device_.requestExit();
+}
+
+std::shared_ptr<Image> Engine::newImage(const std::string& file, Owner owner) {
+    int w = 0, h = 0;
+    images_.sizeOf(file, w, h);
+    return std::make_shared<Image>(file, w, h, owner);
+}
+
+std::shared_ptr<Text> Engine::newText(const std::string& text, const TextStyle& style,
+                                      Owner owner) {
+    int w = 0, h = 0;
+    fonts_.measure(text, style, w, h);
+    return std::make_shared<Text>(text, style, w, h, owner);
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+// The runtime every backend drives: the display stage, the frame clock with its timers, tweens
+// and listeners, input delivery, audio, the director and the device services.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "engine/audio/audio.h"
+#include "engine/clock.h"
+#include "engine/console.h"
+#include "engine/device.h"
+#include "engine/director.h"
+#include "engine/display.h"
+#include "engine/fonts.h"
+#include "engine/images.h"
+#include "engine/listeners.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/timers.h"
+#include "engine/tweens.h"
+
+namespace engine {
+
+struct EngineConfig {
+    bool echoConsole = true;  // write console lines to stdout
+};
+
+class Engine {
+public:
+    Engine(const SceneRegistry& registry, Mixer& mixer, Device& device, EngineConfig config = {});
+    ~Engine();
+
+    // One frame, in this fixed order:
+    //   1. the clock moves on one frame and the mixer follows it;
+    //   2. input queued since the last frame is delivered;
+    //   3. due timers fire (a repeating timer at most once);
+    //   4. tweens step;
+    //   5. per-frame listeners run;
+    //   6. scenes left during the frame are freed.
+    // The backend draws after it.
+    void step();
+
+    // Delivered at once: to every shown object under the point, topmost first (each handler
+    // looked up when the tap reaches it), then to the screen-wide handlers.
+    void tap(double x, double y);
+    // A key nobody consumes gets the platform's own action: "back" ends the app on desktop.
+    void key(const std::string& name);
+    // For backends that collect input between frames; delivered in step 2.
+    void queueTap(double x, double y) { queued_.push_back(TapEvent{x, y}); }
+    void queueKey(const std::string& name) { queued_.push_back(KeyEvent{name}); }
+
+    // The stage: the director's layer, then anything shown over every scene.
+    const std::shared_ptr<Group>& root() const { return root_; }
+    const std::shared_ptr<Group>& overlays() const { return overlays_; }
+
+    std::shared_ptr<Image> newImage(const std::string& file, Owner owner);
+    std::shared_ptr<Text> newText(const std::string& text, const TextStyle& style, Owner owner);
+
+    FrameClock& clock() { return clock_; }
+    Timers& timers() { return timers_; }
+    Tweens& tweens() { return tweens_; }
+    ListenerList<TapFn>& screenTaps() { return screenTaps_; }
+    ListenerList<KeyFn>& keys() { return keys_; }
+    ListenerList<FrameFn>& frames() { return frames_; }
+    Audio& audio() { return audio_; }
+    Device& device() { return device_; }
+    Console& console() { return console_; }
+    Random& random() { return random_; }
+    ImageLibrary& images() { return images_; }
+    FontLibrary& fonts() { return fonts_; }
+    Director& director() { return director_; }
+
+    bool exited() const { return device_.exitRequested(); }
+
+private:
+    void deliverTap(const TapEvent& tap);
+    void deliverKey(const KeyEvent& key);
+
+    FrameClock clock_;
+    Timers timers_{clock_};
+    Tweens tweens_{clock_};
+    ListenerList<TapFn> screenTaps_;
+    ListenerList<KeyFn> keys_;
+    ListenerList<FrameFn> frames_;
+    Device& device_;
+    Audio audio_;
+    Console console_;
+    Random random_;
+    ImageLibrary images_;
+    FontLibrary fonts_;
+    std::shared_ptr<Group> root_;
+    std::shared_ptr<Group> overlays_;
+    std::deque<std::variant<TapEvent, KeyEvent>> queued_;
+    Director director_;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/headless/script.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+bool wholeNumber(const std::string& word, long long& out) {
+    if (word.empty() || word.size() > 12) return false;
+    for (char c : word)
+        if (c < '0' || c > '9') return false;
+    out = std::stoll(word);
+    return true;
+}
+
+bool number(const std::string& word, double& out) {
+    std::istringstream in(word);
+    in >> out;
+    return in && in.eof() && std::isfinite(out);
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source, ScriptError& error) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream lines(source);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& message) {
+        error = {lineNo, message + ": \"" + raw + "\""};
+        return std::nullopt;
+    };
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::istringstream in(raw);
+        std::vector<std::string> words;
+        for (std::string w; in >> w;) words.push_back(w);
+        if (words.empty() || words[0][0] == '#') continue;
+        ScriptCommand c;
+        c.line = lineNo;
+        const std::string& verb = words[0];
+        const std::size_t args = words.size() - 1;
+        if (verb == "wait") {
+            c.kind = ScriptCommand::Kind::Wait;
+            if (args != 1 || !wholeNumber(words[1], c.ms)) return fail("wait takes milliseconds");
+        } else if (verb == "tap") {
+            c.kind = ScriptCommand::Kind::Tap;
+            if (args != 2 || !number(words[1], c.x) || !number(words[2], c.y))
+                return fail("tap takes X and Y");
+        } else if (verb == "tap-on") {
+            c.kind = ScriptCommand::Kind::TapOn;
+            long long nth = 1;
+            if (args < 1 || args > 2 || (args == 2 && (!wholeNumber(words[2], nth) || nth < 1)))
+                return fail("tap-on takes an image name and an optional N from 1");
+            c.text = words[1];
+            c.nth = static_cast<int>(nth);
+        } else if (verb == "key") {
+            c.kind = ScriptCommand::Kind::Key;
+            if (args != 1) return fail("key takes a key name");
+            c.text = words[1];
+        } else if (verb == "shot" || verb == "dump") {
+            c.kind = verb == "shot" ? ScriptCommand::Kind::Shot : ScriptCommand::Kind::Dump;
+            if (args != 1) return fail(verb + " takes a file name");
+            c.text = words[1];
+        } else {
+            return fail("unknown command");
+        }
+        commands.push_back(c);
+    }
+    return commands;
+}
+
+}  // namespace engine

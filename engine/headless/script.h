@@ -1,0 +1,29 @@
+#pragma once
+// The runner's script: one command a line; blank lines and lines starting with # are ignored.
+//   wait MS | tap X Y | tap-on IMAGE [N] | key NAME | shot FILE | dump FILE
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, TapOn, Key, Shot, Dump };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    long long ms = 0;
+    double x = 0, y = 0;
+    std::string text;  // image, key name or file
+    int nth = 1;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Parses the whole script; the first malformed line is reported in `error`.
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source, ScriptError& error);
+
+}  // namespace engine

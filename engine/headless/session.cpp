@@ -1,0 +1,75 @@
+#include "engine/headless/session.h"
+
+#include <fstream>
+#include <ostream>
+
+namespace engine {
+
+void HeadlessSession::wait(long long ms) {
+    const std::int64_t target = engine_.clock().ticks() + FrameClock::ticksOfMs(ms);
+    while (engine_.clock().ticks() < target && !engine_.exited()) engine_.step();
+}
+
+DisplayObject* HeadlessSession::findShown(const std::string& image, int nth) const {
+    std::vector<DisplayObject*> all;
+    engine_.root()->collect(all);
+    int seen = 0;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        DisplayObject* o = *it;
+        if (o->kind() != DisplayObject::Kind::Image || !o->shown()) continue;
+        if (static_cast<Image*>(o)->file() == image && ++seen == nth) return o;
+    }
+    return nullptr;
+}
+
+bool HeadlessSession::tapOn(const std::string& image, int nth) {
+    DisplayObject* o = findShown(image, nth);
+    if (!o) return false;
+    const Point c = o->bounds().centre();
+    engine_.tap(c.x, c.y);
+    return true;
+}
+
+bool HeadlessSession::dump(const std::string& path) const {
+    std::ofstream out(path);
+    out << dumpJson() << "\n";
+    return static_cast<bool>(out);
+}
+
+int HeadlessSession::run(const std::vector<ScriptCommand>& commands, std::ostream& err) {
+    for (const ScriptCommand& c : commands) {
+        if (engine_.exited()) return 0;
+        bool ok = true;
+        std::string why;
+        switch (c.kind) {
+            case ScriptCommand::Kind::Wait:
+                wait(c.ms);
+                break;
+            case ScriptCommand::Kind::Tap:
+                tap(c.x, c.y);
+                break;
+            case ScriptCommand::Kind::TapOn:
+                ok = tapOn(c.text, c.nth);
+                why = "no shown object shows " + c.text;
+                break;
+            case ScriptCommand::Kind::Key:
+                key(c.text);
+                break;
+            case ScriptCommand::Kind::Shot:
+                ok = shot(c.text);
+                why = "cannot write the screenshot " + c.text;
+                break;
+            case ScriptCommand::Kind::Dump:
+                ok = dump(c.text);
+                why = "cannot write the dump " + c.text;
+                break;
+        }
+        if (!ok) {
+            err << "script line " << c.line << ": " << why << "\n";
+            return 3;
+        }
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Pictures by file name from the resource folder, decoded once and kept for the run. A missing
+// or unreadable picture is reported once on stderr and replaced by a plain placeholder, so the
+// screen still works.
+
+#include <map>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class ImageLibrary {
+public:
+    static constexpr int kPlaceholderSize = 64;
+
+    explicit ImageLibrary(std::string resourceDir) : resourceDir_(std::move(resourceDir)) {}
+    ~ImageLibrary();
+    ImageLibrary(const ImageLibrary&) = delete;
+    ImageLibrary& operator=(const ImageLibrary&) = delete;
+
+    // Never null.
+    SDL_Surface* surface(const std::string& file);
+    void sizeOf(const std::string& file, int& w, int& h);
+
+private:
+    std::string resourceDir_;
+    std::map<std::string, SDL_Surface*> surfaces_;
+};
+
+}  // namespace engine

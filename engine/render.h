@@ -1,0 +1,40 @@
+#pragma once
+// Draws the stage with any SDL renderer: the window's, or a software renderer on a surface for
+// screenshots. One drawing path, so a headless screenshot shows what the window shows.
+
+#include <map>
+#include <string>
+
+#include "engine/display.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Engine;
+
+class StageRenderer {
+public:
+    static constexpr int kWidth = 960;
+    static constexpr int kHeight = 640;
+
+    StageRenderer(SDL_Renderer* renderer, Engine& engine);
+    ~StageRenderer();
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+
+    // Clears to black and draws every shown object, the fade veil and the overlays.
+    void draw();
+
+private:
+    void drawObject(const DisplayObject& object);
+    SDL_Texture* imageTexture(const std::string& file);
+    SDL_Texture* textTexture(const Text& text);
+
+    SDL_Renderer* renderer_;
+    Engine& engine_;
+    std::map<std::string, SDL_Texture*> textures_;
+};
+
+}  // namespace engine

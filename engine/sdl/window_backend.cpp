@@ -1,0 +1,119 @@
+#include "engine/sdl/window_backend.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "engine/engine.h"
+#include "engine/render.h"
+#include "engine/sdl/input_recorder.h"
+
+namespace engine {
+
+struct Window::Recording {
+    explicit Recording(const std::string& path) : recorder(path) {}
+    InputRecorder recorder;
+};
+
+std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "no display available (" << SDL_GetError()
+                  << "); to run without a window, use --headless --script FILE\n";
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches arrive as finger events; the mouse events SDL makes from them would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, StageRenderer::kWidth,
+                                          StageRenderer::kHeight, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        std::cerr << "cannot open a window (" << SDL_GetError()
+                  << "); to run without a window, use --headless --script FILE\n";
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::cerr << "cannot draw in the window: " << SDL_GetError() << "\n";
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(renderer, StageRenderer::kWidth, StageRenderer::kHeight);
+    return std::unique_ptr<Window>(new Window(window, renderer, settings));
+}
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, WindowSettings settings)
+    : window_(window), renderer_(renderer), settings_(std::move(settings)) {
+    if (!settings_.recordPath.empty()) {
+        recording_ = std::make_unique<Recording>(settings_.recordPath);
+        if (!recording_->recorder.ok())
+            std::cerr << "cannot write the recording " << settings_.recordPath << "\n";
+    }
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+void Window::pumpEvents(Engine& engine) {
+    const std::int64_t deliveryFrame = engine.clock().frame() + 1;
+    auto tapAt = [&](float lx, float ly) {
+        const int x = static_cast<int>(lx), y = static_cast<int>(ly);
+        // A press on the letterbox bars is outside the content and goes nowhere.
+        if (lx < 0 || ly < 0 || x >= StageRenderer::kWidth || y >= StageRenderer::kHeight) return;
+        engine.queueTap(x, y);
+        if (recording_) recording_->recorder.tap(deliveryFrame, x, y);
+    };
+    auto back = [&] {
+        engine.queueKey("back");
+        if (recording_) recording_->recorder.key(deliveryFrame, "back");
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                engine.device().requestExit();
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) back();
+                if (e.key.keysym.sym == SDLK_F11) {
+                    fullscreen_ = !fullscreen_;
+                    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                tapAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                break;
+            case SDL_FINGERDOWN:
+                // With a logical size set, SDL hands finger positions over normalised to the
+                // content area, so the bars lie outside 0 to 1.
+                tapAt(e.tfinger.x * StageRenderer::kWidth, e.tfinger.y * StageRenderer::kHeight);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void Window::run(Engine& engine) {
+    StageRenderer stage(renderer_, engine);
+    const Uint64 start = SDL_GetTicks64();
+    std::int64_t frames = 0;
+    while (!engine.exited()) {
+        pumpEvents(engine);
+        if (engine.exited()) break;
+        engine.step();
+        ++frames;
+        stage.draw();
+        SDL_RenderPresent(renderer_);
+        const Uint64 due = start + static_cast<Uint64>(frames * 1000 / FrameClock::kFramesPerSecond);
+        const Uint64 now = SDL_GetTicks64();
+        if (due > now) SDL_Delay(static_cast<Uint32>(due - now));
+    }
+}
+
+}  // namespace engine

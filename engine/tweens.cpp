@@ -1,0 +1,72 @@
+#include "engine/tweens.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Handle Tweens::start(std::shared_ptr<DisplayObject> target, TweenSpec spec, Owner owner) {
+    auto t = std::make_shared<Tween>();
+    t->owner = owner;
+    t->target = target;
+    t->beginTicks = clock_.ticks() + FrameClock::ticksOfMs(std::max<std::int64_t>(spec.delayMs, 0));
+    t->spec = std::move(spec);
+    tweens_.push_back(t);
+    return Handle(t);
+}
+
+void Tweens::begin(Tween& t, DisplayObject& target) {
+    const std::pair<const std::optional<double>*, double DisplayObject::*> fields[] = {
+        {&t.spec.x, &DisplayObject::x},
+        {&t.spec.y, &DisplayObject::y},
+        {&t.spec.alpha, &DisplayObject::alpha},
+        {&t.spec.rotation, &DisplayObject::rotation},
+        {&t.spec.xScale, &DisplayObject::xScale},
+        {&t.spec.yScale, &DisplayObject::yScale},
+    };
+    for (const auto& [value, field] : fields) {
+        if (*value) t.properties.push_back({field, target.*field, **value});
+    }
+    t.begun = true;
+}
+
+void Tweens::step() {
+    const std::int64_t now = clock_.ticks();
+    const auto snapshot = tweens_;
+    for (const auto& t : snapshot) {
+        if (!t->alive || now < t->beginTicks) continue;
+        auto target = t->target.lock();
+        if (!target) {
+            t->alive = false;
+            continue;
+        }
+        if (!t->begun) begin(*t, *target);
+        const std::int64_t span = FrameClock::ticksOfMs(t->spec.timeMs);
+        const std::int64_t elapsed = now - t->beginTicks;
+        const bool done = elapsed >= span;
+        const double f = done ? 1.0 : static_cast<double>(elapsed) / static_cast<double>(span);
+        for (const Property& p : t->properties) {
+            (*target).*(p.field) = done ? p.to : p.from + (p.to - p.from) * f;
+        }
+        if (done) {
+            t->alive = false;
+            if (t->spec.onComplete) {
+                auto onComplete = t->spec.onComplete;
+                onComplete();
+            }
+        }
+    }
+    std::erase_if(tweens_, [](const auto& t) { return !t->alive; });
+}
+
+int Tweens::countOwnedBy(Owner owner) const {
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [owner](const auto& t) {
+        return t->alive && t->owner == owner;
+    }));
+}
+
+int Tweens::count() const {
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->alive; }));
+}
+
+}  // namespace engine

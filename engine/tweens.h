@@ -1,0 +1,54 @@
+#pragma once
+// Linear tweens of a display object's position, opacity, turn and scale. A tween starts after its
+// delay from the values the object has then, and lands exactly on its targets on its last step.
+// Tweens run in the order they were made, so a newer tween of the same object governs.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/display.h"
+#include "engine/handle.h"
+
+namespace engine {
+
+struct TweenSpec {
+    std::int64_t timeMs = 0;
+    std::int64_t delayMs = 0;
+    std::optional<double> x, y, alpha, rotation, xScale, yScale;
+    std::function<void()> onComplete;
+};
+
+class Tweens {
+public:
+    explicit Tweens(const FrameClock& clock) : clock_(clock) {}
+
+    Handle start(std::shared_ptr<DisplayObject> target, TweenSpec spec, Owner owner);
+    void step();
+
+    int countOwnedBy(Owner owner) const;
+    int count() const;
+
+private:
+    struct Property {
+        double DisplayObject::*field;
+        double from;
+        double to;
+    };
+    struct Tween : Record {
+        std::weak_ptr<DisplayObject> target;
+        TweenSpec spec;
+        std::int64_t beginTicks = 0;
+        bool begun = false;
+        std::vector<Property> properties;
+    };
+    void begin(Tween& t, DisplayObject& target);
+
+    const FrameClock& clock_;
+    std::vector<std::shared_ptr<Tween>> tweens_;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "screens/case_board.h"
+
+namespace screens {
+void registerCaseBoard(engine::SceneRegistry&) {}
+}  // namespace screens

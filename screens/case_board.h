@@ -1,0 +1,8 @@
+#pragma once
+// Registers the case board.
+
+#include "engine/scene_registry.h"
+
+namespace screens {
+void registerCaseBoard(engine::SceneRegistry& registry);
+}

@@ -1,0 +1,46 @@
+#include "screens/splash.h"
+
+#include <memory>
+
+#include "app/scene_catalogue.h"
+#include "app/screen.h"
+
+namespace screens {
+
+namespace {
+
+constexpr std::int64_t kDisplayMs = 4800;
+
+class Splash : public app::Screen {
+public:
+    explicit Splash(engine::Engine& engine) : app::Screen(engine, "splash") {
+        image("splash_bg.png", 0, 0);
+
+        sound_ = loadSound("splash_sd.mp3");
+        mixer().stop(mixer().playOnFreeChannel(sound_, 0));
+
+        const store::ProgressStore save = progress();
+        save.makeSureOfWorkingCopy();
+        if (app::soundSettingOn(save)) mixer().playOnFreeChannel(sound_, 0);
+
+        after(kDisplayMs, [this] { leave("main_menu", engine::Effect::Fade); });
+
+        // Until the main menu takes the back key over, it keeps the platform's own action.
+        auto handle = std::make_shared<engine::Handle>();
+        *handle = onKey([handle](const engine::KeyEvent& key) {
+            if (key.name == "back") handle->cancel();
+            return false;
+        });
+    }
+
+private:
+    engine::SoundId sound_ = 0;
+};
+
+}  // namespace
+
+void registerSplash(engine::SceneRegistry& registry) {
+    app::registerScreen<Splash>(registry, "splash", nullptr);
+}
+
+}  // namespace screens

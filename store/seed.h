@@ -1,0 +1,26 @@
+#pragma once
+// The save file's tables, rows and first-run values, in the order they are stored.
+
+#include <string>
+#include <vector>
+
+namespace store {
+
+enum class Table { GameMenu, GameOne };
+
+// The only table names that ever reach a statement.
+const char* tableName(Table table);
+
+struct SeedRow {
+    Table table;
+    std::string name;
+    int flag;
+};
+
+// Every row of a fresh save, in stored order: readers rely on it (the last open case wins).
+const std::vector<SeedRow>& seedRows();
+
+// Writes a fresh save file at `path` (replacing any file there). Returns false on failure.
+bool writeSeedFile(const std::string& path, std::string* error = nullptr);
+
+}  // namespace store

@@ -1,0 +1,126 @@
+// The frame clock, timers and tweens: exact integer time, at most one firing per frame, tweens
+// that land exactly on their targets.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/display.h"
+#include "engine/timers.h"
+#include "engine/tweens.h"
+
+namespace {
+
+struct Clocked : ::testing::Test {
+    engine::FrameClock clock;
+    engine::Timers timers{clock};
+    engine::Tweens tweens{clock};
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance();
+            timers.runDue();
+            tweens.step();
+        }
+    }
+};
+
+TEST_F(Clocked, RepeatingTimerFiresAtMostOncePerFrame) {
+    int fired = 0;
+    timers.start(1, engine::Timers::kForever, [&] { ++fired; }, 1);
+    frames(30);
+    EXPECT_EQ(fired, 30);
+}
+
+TEST_F(Clocked, HundredMillisecondTimerFiresOnExactTimes) {
+    std::vector<std::int64_t> at;
+    timers.start(100, engine::Timers::kForever, [&] { at.push_back(clock.ms()); }, 1);
+    frames(10);
+    EXPECT_EQ(at, (std::vector<std::int64_t>{100, 200, 300}));
+}
+
+TEST_F(Clocked, OneShotFiresOnTheFrameItIsDueAndNeverBefore) {
+    int fired = 0;
+    timers.start(4800, 1, [&] { ++fired; }, 1);
+    frames(143);
+    EXPECT_EQ(fired, 0);
+    frames(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(clock.ms(), 4800);
+    frames(200);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Clocked, CancelledTimerNeverFiresAndStaleHandleIsHarmless) {
+    int fired = 0;
+    auto a = timers.start(100, 1, [&] { ++fired; }, 1);
+    auto b = timers.start(50, 1, [&] { a.cancel(); }, 1);
+    frames(10);
+    EXPECT_EQ(fired, 0);
+    b.cancel();  // already ended
+    a.cancel();
+    EXPECT_EQ(timers.count(), 0);
+}
+
+TEST_F(Clocked, TimerStartedByATimerWaitsForALaterFrame) {
+    int inner = 0;
+    timers.start(100, 1, [&] { timers.start(0, 1, [&] { ++inner; }, 1); }, 1);
+    frames(3);
+    EXPECT_EQ(inner, 0);
+    frames(1);
+    EXPECT_EQ(inner, 1);
+}
+
+TEST_F(Clocked, TweensLandExactlyOnTargetsAfterTheirDelay) {
+    auto img = std::make_shared<engine::Image>("a.png", 10, 10, 1);
+    img->x = 0.1;
+    img->alpha = 1;
+    bool done = false;
+    engine::TweenSpec spec;
+    spec.timeMs = 700;
+    spec.delayMs = 100;
+    spec.x = 333.3;
+    spec.alpha = 0;
+    spec.onComplete = [&] { done = true; };
+    tweens.start(img, spec, 1);
+    frames(3);
+    EXPECT_DOUBLE_EQ(img->x, 0.1) << "still inside its delay";
+    frames(20);
+    EXPECT_FALSE(done);
+    EXPECT_GT(img->x, 0.1);
+    frames(1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(img->x, 333.3);
+    EXPECT_EQ(img->alpha, 0.0);
+}
+
+TEST_F(Clocked, NewerTweenOfTheSameObjectGoverns) {
+    auto img = std::make_shared<engine::Image>("a.png", 10, 10, 1);
+    engine::TweenSpec older;
+    older.timeMs = 1000;
+    older.x = 100;
+    engine::TweenSpec newer;
+    newer.timeMs = 300;
+    newer.x = -50;
+    tweens.start(img, older, 1);
+    frames(3);
+    tweens.start(img, newer, 1);
+    frames(9);
+    EXPECT_EQ(img->x, -50);
+}
+
+TEST_F(Clocked, CancelledTweenStopsWhereItIs) {
+    auto img = std::make_shared<engine::Image>("a.png", 10, 10, 1);
+    engine::TweenSpec spec;
+    spec.timeMs = 300;
+    spec.y = 90;
+    auto h = tweens.start(img, spec, 1);
+    frames(3);
+    h.cancel();
+    const double at = img->y;
+    frames(30);
+    EXPECT_EQ(img->y, at);
+    EXPECT_LT(at, 90);
+}
+
+}  // namespace
