@@ -1,0 +1,105 @@
+// Start-up and the splash screen through the runner, as a player's first and second runs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game_harness.h"
+#include "scenario_support.h"
+
+namespace {
+
+using testing_support::runScenario;
+
+struct RunnerScenario : ::testing::Test {
+    std::string work = testing_support::freshFolder();
+    std::string data = work + "/data";
+    void TearDown() override { std::filesystem::remove_all(work); }
+};
+
+TEST_F(RunnerScenario, FirstRunMakesTheSaveAndSecondRunLeavesItAlone) {
+    auto first = runScenario("wait 100\n", data);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_GE(first.out.size(), 3u);
+    EXPECT_EQ(first.out[0], "main");
+    EXPECT_EQ(first.out[1], "splash");
+    EXPECT_EQ(first.out[2], "File not there");
+    const std::string save = data + "/brennik.sqlite";
+    const std::string before = testing_support::readFile(save);
+    ASSERT_FALSE(before.empty());
+
+    auto second = runScenario("wait 100\n", data);
+    ASSERT_EQ(second.status, 0) << second.err;
+    ASSERT_GE(second.out.size(), 3u);
+    EXPECT_EQ(second.out[2], "File already there");
+    EXPECT_EQ(testing_support::readFile(save), before);
+}
+
+TEST_F(RunnerScenario, BackKeyDuringTheSplashEndsTheAppWithStatusZero) {
+    auto r = runScenario("wait 1000\nkey back\ndump " + work + "/never.json\n", data);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(work + "/never.json"));
+}
+
+TEST_F(RunnerScenario, SplashHandsOverAtExactly4800Milliseconds) {
+    auto r = runScenario("wait 4766\ndump " + work + "/a.json\nwait 1\ndump " + work + "/b.json\n", data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string a = testing_support::readFile(work + "/a.json");
+    const std::string b = testing_support::readFile(work + "/b.json");
+    EXPECT_NE(a.find("\"frame\": 143"), std::string::npos) << a.substr(0, 80);
+    EXPECT_NE(a.find("\"image\": \"splash_bg.png\""), std::string::npos);
+    EXPECT_NE(b.find("\"frame\": 144, \"time_ms\": 4800"), std::string::npos) << b.substr(0, 80);
+    EXPECT_EQ(b.find("\"image\": \"splash_bg.png\""), std::string::npos) << "the splash has left";
+}
+
+TEST_F(RunnerScenario, MalformedScriptLinesFailWithTheirLineNumber) {
+    struct Case {
+        const char* script;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"wait 10\nwiat 10\n", "script line 2"},
+        {"# comment\n\ntap 10\n", "script line 3"},
+        {"wait -5\n", "script line 1"},
+        {"tap-on\n", "script line 1"},
+        {"wait 10\ntap-on no_such_picture.png\n", "script line 2"},
+        {"key\n", "script line 1"},
+    };
+    for (const Case& c : cases) {
+        auto r = runScenario(c.script, data);
+        EXPECT_EQ(r.status, 3) << c.script;
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << c.script << " -> " << r.err;
+    }
+}
+
+TEST_F(RunnerScenario, BadUsageExitsWithStatusTwo) {
+    const std::string cases[] = {"--clock soon", "--environment moon", "--no-such-option"};
+    for (const auto& args : cases) {
+        auto r = runScenario("wait 1\n", data, args);
+        EXPECT_EQ(r.status, 2) << args;
+    }
+}
+
+TEST_F(RunnerScenario, ListScenesNamesEveryRegisteredScene) {
+    const std::string command = std::string(DETECTIVE_BINARY) + " --list-scenes > " + work + "/scenes.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string names = testing_support::readFile(work + "/scenes.txt");
+    for (const char* scene : {"splash\n", "template\n"})
+        EXPECT_NE(names.find(scene), std::string::npos) << scene;
+}
+
+TEST_F(RunnerScenario, ShotWritesAScreenSizedPng) {
+    auto r = runScenario("wait 100\nshot " + work + "/splash.png\n", data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string png = testing_support::readFile(work + "/splash.png");
+    ASSERT_GT(png.size(), 24u);
+    auto be32 = [&](std::size_t at) {
+        return (unsigned char)png[at] << 24 | (unsigned char)png[at + 1] << 16 |
+               (unsigned char)png[at + 2] << 8 | (unsigned char)png[at + 3];
+    };
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(be32(16), 960u);
+    EXPECT_EQ(be32(20), 640u);
+}
+
+}  // namespace
