@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "app/scene_catalogue.h"
-#include "app/startup.h"
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
+#include "engine/render.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -47,6 +49,28 @@ void BM_FrameStep200Images20TimersAndTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep200Images20TimersAndTweens);
 
+// The same frame drawn too, by SDL's software renderer into a 960 x 640 surface.
+void BM_FrameStepAndSoftwareDraw(benchmark::State& state) {
+    engine::SceneRegistry registry;
+    registry.add("busy", {nullptr, [](engine::Engine& e) { return std::make_unique<BusyScene>(e); }});
+    engine::SimulatedMixer mixer([](const std::string&) { return 1000; });
+    engine::Device device({benchFolder(), DETECTIVE_ASSET_DIR, "device"}, [] { return 0; });
+    engine::Engine e(registry, mixer, device, {false});
+    e.director().goTo("busy", engine::Effect::None);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        engine::StageRenderer stage(renderer, e);
+        for (auto _ : state) {
+            e.step();
+            stage.draw();
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_FrameStepAndSoftwareDraw)->Unit(benchmark::kMicrosecond);
+
 void BM_BuildAndLeaveSplash(benchmark::State& state) {
     engine::SceneRegistry registry;
     app::registerAllScenes(registry);
@@ -56,7 +80,7 @@ void BM_BuildAndLeaveSplash(benchmark::State& state) {
     engine::SimulatedMixer mixer;
     engine::Device device({benchFolder(), DETECTIVE_ASSET_DIR, "device"}, [] { return 0; });
     engine::Engine e(registry, mixer, device, {false});
-    app::startUp(e);
+    e.director().goTo("main_menu", engine::Effect::None);
     for (auto _ : state) {
         e.director().goTo("splash", engine::Effect::None);
         // 4800 ms on, the splash's timer runs its leave routine.
