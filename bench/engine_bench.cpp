@@ -38,31 +38,33 @@ public:
     }
 };
 
-void BM_FrameStep200Images20TimersAndTweens(benchmark::State& state) {
+// An engine showing the busy scene, with sounds one second long.
+struct BusyEngine {
+    BusyEngine() {
+        registry.add("busy", {nullptr, [](engine::Engine& e) { return std::make_unique<BusyScene>(e); }});
+        e.director().goTo("busy", engine::Effect::None);
+    }
     engine::SceneRegistry registry;
-    registry.add("busy", {nullptr, [](engine::Engine& e) { return std::make_unique<BusyScene>(e); }});
-    engine::SimulatedMixer mixer([](const std::string&) { return 1000; });
-    engine::Device device({benchFolder(), DETECTIVE_ASSET_DIR, "device"}, [] { return 0; });
-    engine::Engine e(registry, mixer, device, {false});
-    e.director().goTo("busy", engine::Effect::None);
-    for (auto _ : state) e.step();
+    engine::SimulatedMixer mixer{[](const std::string&) { return 1000; }};
+    engine::Device device{{benchFolder(), DETECTIVE_ASSET_DIR, "device"}, [] { return 0; }};
+    engine::Engine e{registry, mixer, device, {false}};
+};
+
+void BM_FrameStep200Images20TimersAndTweens(benchmark::State& state) {
+    BusyEngine busy;
+    for (auto _ : state) busy.e.step();
 }
 BENCHMARK(BM_FrameStep200Images20TimersAndTweens);
 
 // The same frame drawn too, by SDL's software renderer into a 960 x 640 surface.
 void BM_FrameStepAndSoftwareDraw(benchmark::State& state) {
-    engine::SceneRegistry registry;
-    registry.add("busy", {nullptr, [](engine::Engine& e) { return std::make_unique<BusyScene>(e); }});
-    engine::SimulatedMixer mixer([](const std::string&) { return 1000; });
-    engine::Device device({benchFolder(), DETECTIVE_ASSET_DIR, "device"}, [] { return 0; });
-    engine::Engine e(registry, mixer, device, {false});
-    e.director().goTo("busy", engine::Effect::None);
+    BusyEngine busy;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        engine::StageRenderer stage(renderer, e);
+        engine::StageRenderer stage(renderer, busy.e);
         for (auto _ : state) {
-            e.step();
+            busy.e.step();
             stage.draw();
         }
     }
