@@ -1,0 +1,79 @@
+#pragma once
+// A picture being drawn: a cairo ARGB surface with the few shape and text helpers every routine uses.
+
+#include <cairo.h>
+
+#include <string>
+
+namespace assetgen {
+
+struct Rgba {
+    double r, g, b, a = 1.0;
+    Rgba withAlpha(double alpha) const { return {r, g, b, alpha}; }
+    Rgba mix(const Rgba& other, double t) const;
+};
+
+// Builds a colour from 0xRRGGBB.
+Rgba hex(unsigned rgb, double alpha = 1.0);
+
+enum class Align { Left, Centre, Right };
+
+struct TextStyle {
+    double size = 32;  // pixel height of the font
+    Rgba colour{0.2, 0.15, 0.1};
+    bool bold = true;
+    Align align = Align::Centre;
+    double outline = 0;  // width of a light outline around the glyphs, 0 for none
+    Rgba outlineColour{1, 1, 1};
+};
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void setColour(const Rgba& c) const;
+    void roundedRect(double x, double y, double w, double h, double r) const;
+    void ellipse(double cx, double cy, double rx, double ry) const;
+    void fillWith(const Rgba& c) const;    // fills the current path, keeps nothing
+    void strokeWith(const Rgba& c, double width) const;
+    void fillPreserve(const Rgba& c) const;  // fills and keeps the path for an outline
+    void fillAll(const Rgba& c) const;
+    void verticalGradient(double x, double y, double w, double h, const Rgba& top,
+                          const Rgba& bottom) const;  // fills the current path
+
+    // Lays out text inside the box, wrapping and shrinking until it fits; centred vertically.
+    void text(const std::string& utf8, double x, double y, double w, double h,
+              TextStyle style) const;
+
+    // Copies a region of another canvas (same pixel scale) to (0, 0) of this one.
+    void blitFrom(const Canvas& source, int sx, int sy) const;
+
+    bool writePng(const std::string& path, std::string* error) const;
+
+private:
+    int width_, height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+// Saves and restores the cairo state around a scope.
+class Saved {
+public:
+    explicit Saved(const Canvas& c) : cr_(c.cr()) { cairo_save(cr_); }
+    ~Saved() { cairo_restore(cr_); }
+    Saved(const Saved&) = delete;
+    Saved& operator=(const Saved&) = delete;
+
+private:
+    cairo_t* cr_;
+};
+
+}  // namespace assetgen

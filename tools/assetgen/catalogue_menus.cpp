@@ -1,0 +1,209 @@
+// The screens in front of the cases: splash, main menu, case board and case menus.
+
+#include <string>
+
+#include "case_art.h"
+#include "catalogue.h"
+#include "draw_characters.h"
+#include "draw_controls.h"
+#include "draw_help.h"
+#include "draw_scenes.h"
+#include "draw_vehicles.h"
+#include "palette.h"
+
+namespace assetgen {
+
+using namespace palette;
+using namespace sizes;
+
+namespace {
+
+struct CaseInfo {
+    const char* shortName;  // on the case board
+    const char* title;      // on the case menu
+    Rgba colour;
+};
+
+const CaseInfo kCases[6] = {
+    {"Robot", "Case 1: The broken robot", kTeal},
+    {"Car", "Case 2: The car chase", kRed},
+    {"Eggs", "Case 3: The hen's eggs", kYellow.mix(kOrange, 0.4)},
+    {"Bombs", "Case 4: Bombs in the room", kPurple},
+    {"Boat", "Case 5: The boat at sea", kBlue},
+    {"Train", "Case 6: The train", kGreen},
+};
+
+// What each level card says, per case: A is a puzzle, B a quiz, C the action.
+const char* kActionLabels[6] = {"Robots!", "Car chase", "Eggs", "Bombs", "Boat", "Train"};
+
+void drawCard(Canvas& c, int caseNumber, const std::string& label, const std::string& badge,
+              int pictureKind) {
+    double w = c.width(), h = c.height();
+    const CaseInfo& info = kCases[caseNumber - 1];
+    c.roundedRect(5, 8, w - 10, h - 12, 26);
+    c.fillWith(kInk.withAlpha(0.25));
+    c.roundedRect(4, 4, w - 10, h - 12, 26);
+    c.fillPreserve(kCream);
+    c.strokeWith(kInk, 5);
+    Box pic{16, 16, int(w - 32), int(h * 0.68 - 16)};
+    {
+        Saved s(c);
+        c.roundedRect(pic.x, pic.y, pic.w, pic.h, 18);
+        cairo_clip(c.cr());
+        if (pictureKind == 0) {
+            drawCaseStory(c, caseNumber, pic);
+        } else {
+            // a level card: the case picture, cut into pieces for A, shadowed for B
+            drawCaseStory(c, caseNumber, pic);
+            if (pictureKind == 1) {
+                cairo_t* cr = c.cr();
+                for (int i = 1; i < 3; ++i) {
+                    cairo_move_to(cr, pic.x + pic.w * i / 3.0, pic.y);
+                    cairo_line_to(cr, pic.x + pic.w * i / 3.0, pic.bottom());
+                    cairo_move_to(cr, pic.x, pic.y + pic.h * i / 3.0);
+                    cairo_line_to(cr, pic.right(), pic.y + pic.h * i / 3.0);
+                }
+                c.strokeWith(kWhite, 5);
+            } else if (pictureKind == 2) {
+                c.roundedRect(pic.x, pic.y, pic.w, pic.h, 18);
+                c.fillWith(palette::kShadow.withAlpha(0.55));
+                TextStyle q;
+                q.size = pic.h * 0.6;
+                q.colour = kYellow;
+                q.outline = 8;
+                q.outlineColour = kInk;
+                c.text("?", pic.x, pic.y, pic.w, pic.h, q);
+            }
+        }
+    }
+    c.roundedRect(pic.x, pic.y, pic.w, pic.h, 18);
+    c.strokeWith(kInk, 4);
+    TextStyle s;
+    s.size = h * 0.13;
+    s.colour = kInk;
+    c.text(label, 14, h * 0.7, w - 28, h * 0.24, s);
+    double r = std::min(w, h) * 0.14;
+    c.ellipse(r + 4, r + 4, r, r);
+    c.fillPreserve(info.colour);
+    c.strokeWith(kInk, 4);
+    TextStyle b;
+    b.size = r * 1.3;
+    b.colour = kWhite;
+    b.outline = 4;
+    b.outlineColour = kInk;
+    c.text(badge, 4, 4, 2 * r, 2 * r, b);
+}
+
+void drawSplash(Canvas& c) {
+    drawPlace(c, Place::Office, {0, 0, 960, 640});
+    drawCharacter(c, Species::Hero, 250, 610, 470, 1);
+    drawCharacter(c, Species::Mole, 760, 610, 300, -1);
+    Box title{360, 90, 560, 230};
+    c.roundedRect(title.x, title.y, title.w, title.h, 40);
+    c.fillPreserve(kCream.withAlpha(0.92));
+    c.strokeWith(kInk, 6);
+    TextStyle t;
+    t.size = 92;
+    t.colour = kOrange;
+    t.outline = 10;
+    t.outlineColour = kInk;
+    c.text("Detective Murek", title.x + 20, title.y + 10, title.w - 40, 150, t);
+    TextStyle sub;
+    sub.size = 40;
+    sub.colour = kInk;
+    c.text("and the six cases", title.x + 20, title.y + 150, title.w - 40, 60, sub);
+}
+
+void drawMainBackground(Canvas& c) {
+    drawPlace(c, Place::Office, {0, 0, 960, 640});
+    drawCharacter(c, Species::Hero, 150, 600, 380, 1);
+    drawCharacter(c, Species::Mole, 820, 600, 260, -1);
+}
+
+}  // namespace
+
+void addMenuPictures(Catalogue& out) {
+    out.add("splash_bg.png", kScreen, drawSplash);
+    out.add("main_bg.png", kScreen, drawMainBackground);
+    out.add("main_bg_shadow.png", kScreen, drawShade);
+    out.add("menu_title.png", kMenuTitle,
+            [](Canvas& c) { drawTitle(c, "Detective Murek", "Six cases to solve", kOrange); });
+
+    struct ButtonRow {
+        const char* name;
+        Size size;
+        ButtonLook look;
+    };
+    const ButtonRow buttons[] = {
+        {"newgame.png", kMenuButton, {"New game", kGreen, Icon::Play}},
+        {"continue.png", kMenuButton, {"Continue", kGreen, Icon::Continue}},
+        {"sound_on.png", kMenuButton, {"Sound on", kBlue, Icon::SoundOn}},
+        {"sound_off.png", kMenuButton, {"Sound off", kGrey, Icon::SoundOff}},
+        {"reset.png", kMenuButton, {"Reset", kRed, Icon::Reset}},
+        {"reset_yes.png", kDialogButton, {"Yes", kGreen, Icon::Yes}},
+        {"reset_no.png", kDialogButton, {"No", kRed, Icon::No}},
+        {"exit_btn.png", kExitButton, {"", kRed, Icon::Exit}},
+        {"back_btn.png", kCornerButton, {"Back", kPurple, Icon::Back}},
+        {"intro_btn.png", kCornerButton, {"Intro", kTeal, Icon::Intro}},
+        {"skip_btn.png", kCornerButton, {"Skip", kPurple, Icon::Skip}},
+        {"game_menubtn.png", kFrameButton, {"Menu", kPurple, Icon::Menu}},
+        {"game_previewbtn.png", kFrameButton, {"Look", kTeal, Icon::Preview}},
+    };
+    for (const ButtonRow& row : buttons)
+        out.add(row.name, row.size, [look = row.look](Canvas& c) { drawButton(c, look); });
+
+    out.add("reset_bg.png", kDialog,
+            [](Canvas& c) { drawDialog(c, "Start all cases again?", kRed); });
+    out.add("exit_bg.png", kDialog, [](Canvas& c) { drawDialog(c, "Leave the game?", kPurple); });
+    out.add("tap.png", kTapHint, drawTapHint);
+
+    // Case board
+    for (int n = 1; n <= 6; ++n)
+        out.add("game_" + std::to_string(n) + "_btn.png", kCaseButton, [n](Canvas& c) {
+            drawCard(c, n, kCases[n - 1].shortName, std::to_string(n), 0);
+        });
+    out.add("case_closed.png", kCaseButton, drawClosedStamp);
+    out.add("game_lock_btn.png", kCaseButton, drawLock);
+    for (int f = 1; f <= 4; ++f) {
+        out.add("game_menu_glow_" + std::to_string(f) + ".png", kCaseButton,
+                [f](Canvas& c) { drawGlow(c, f); });
+        out.add("game_in_glow_" + std::to_string(f) + ".png", kLevelButton,
+                [f](Canvas& c) { drawGlow(c, f); });
+    }
+
+    // Case menus
+    out.add("game_x_lock.png", kLevelButton, drawLock);
+    for (int n = 1; n <= 6; ++n) {
+        std::string prefix = "game_" + std::to_string(n);
+        out.add(prefix + "_menu_bg.png", kScreen, [n](Canvas& c) {
+            drawPlace(c, placeOfCase(n), {0, 0, 960, 640});
+        });
+        out.add(prefix + "_title.png", kCaseTitle,
+                [n](Canvas& c) { drawTitle(c, kCases[n - 1].title, "", kCases[n - 1].colour); });
+        out.add(prefix + "_a.png", kLevelButton,
+                [n](Canvas& c) { drawCard(c, n, "Puzzle", "A", 1); });
+        out.add(prefix + "_b.png", kLevelButton,
+                [n](Canvas& c) { drawCard(c, n, "Find it", "B", 2); });
+        out.add(prefix + "_c.png", kLevelButton,
+                [n](Canvas& c) { drawCard(c, n, kActionLabels[n - 1], "C", 3); });
+    }
+}
+
+void addHelpPictures(Catalogue& out) {
+    struct HelpRow {
+        const char* name;
+        HelpKind kind;
+    };
+    const HelpRow rows[] = {
+        {"swap_help.png", HelpKind::Swap},           {"rotate_help.png", HelpKind::Rotate},
+        {"arrange_help.png", HelpKind::Arrange},     {"shadow_select_help.png", HelpKind::ShadowSelect},
+        {"shadow_click_help.png", HelpKind::ShadowClick}, {"robo_help.png", HelpKind::Robot},
+        {"car_help.png", HelpKind::Car},             {"egg_help.png", HelpKind::Egg},
+        {"bomb_help.png", HelpKind::Bomb},           {"boat_help.png", HelpKind::Boat},
+        {"train_help.png", HelpKind::Train},
+    };
+    for (const HelpRow& row : rows)
+        out.add(row.name, kScreen, [kind = row.kind](Canvas& c) { drawHelp(c, kind); });
+}
+
+}  // namespace assetgen

@@ -1,0 +1,114 @@
+// Level B: the shadow-match sets, the option quiz pictures, hearts, marks and the try-again sign.
+
+#include <string>
+
+#include "catalogue.h"
+#include "draw_controls.h"
+#include "draw_props.h"
+#include "draw_scenes.h"
+
+namespace assetgen {
+
+using namespace sizes;
+
+namespace {
+
+// A shadow-match set: the thing whose shadow is shown, and the three options offered.
+struct ShadowSet {
+    Prop shadow;
+    Prop options[3];
+};
+
+// The right option of each set sits where the quiz expects it (case 1: 2 1 1 3 1; case 4: 2 3 1 2 1).
+const ShadowSet kToyShopSets[5] = {
+    {Prop::Gear, {Prop::Spanner, Prop::Gear, Prop::Bulb}},
+    {Prop::Battery, {Prop::Battery, Prop::Magnet, Prop::Gear}},
+    {Prop::Bulb, {Prop::Bulb, Prop::Screw, Prop::Battery}},
+    {Prop::Spanner, {Prop::Magnet, Prop::Bulb, Prop::Spanner}},
+    {Prop::Magnet, {Prop::Magnet, Prop::Spanner, Prop::Battery}},
+};
+const ShadowSet kRoomSets[5] = {
+    {Prop::Teddy, {Prop::Clock, Prop::Teddy, Prop::Lamp}},
+    {Prop::Clock, {Prop::Lamp, Prop::Book, Prop::Clock}},
+    {Prop::Lamp, {Prop::Lamp, Prop::Teddy, Prop::Vase}},
+    {Prop::Vase, {Prop::Book, Prop::Vase, Prop::Clock}},
+    {Prop::Book, {Prop::Book, Prop::Lamp, Prop::Teddy}},
+};
+
+void addShadowSets(Catalogue& out, const std::string& prefix, const ShadowSet (&sets)[5]) {
+    Box shadowBox{0, 0, kShadow.w, kShadow.h}, optionBox{0, 0, kShadowOption.w, kShadowOption.h};
+    for (int s = 1; s <= 5; ++s) {
+        const ShadowSet& set = sets[s - 1];
+        std::string base = prefix + "set" + std::to_string(s) + "_";
+        out.add(base + "sh.png", kShadow,
+                [set, shadowBox](Canvas& c) { drawProp(c, set.shadow, shadowBox, PropStyle::Shadow); });
+        out.add(base + "rgt.png", kShadow,
+                [set, shadowBox](Canvas& c) { drawProp(c, set.shadow, shadowBox, PropStyle::Found); });
+        for (int o = 1; o <= 3; ++o)
+            out.add(base + "op" + std::to_string(o) + ".png", kShadowOption,
+                    [prop = set.options[o - 1], optionBox](Canvas& c) {
+                        drawProp(c, prop, optionBox, PropStyle::Icon);
+                    });
+    }
+}
+
+// The things hidden in each option quiz picture, by the option's file number.
+struct OptionQuiz {
+    int caseNumber;
+    Box picture;
+    const OptionSpot* spots;
+    int count;
+    Prop props[9];
+};
+
+const OptionQuiz kOptionQuizzes[] = {
+    {2, {42, 42, 876, 484}, kOptions2, 5,
+     {Prop::Wheel, Prop::FuelCan, Prop::Cone, Prop::SteeringWheel, Prop::Key}},
+    {3, {42, 43, 876, 483}, kOptions3, 6,
+     {Prop::Basket, Prop::Bucket, Prop::Sunflower, Prop::Umbrella, Prop::WateringCan, Prop::Boot}},
+    {5, {42, 43, 876, 483}, kOptions5, 7,
+     {Prop::Bottle, Prop::Fish, Prop::Shell, Prop::Flag, Prop::Anchor, Prop::Starfish,
+      Prop::LifeRing}},
+    {6, {42, 42, 876, 484}, kOptions6, 9,
+     {Prop::Ticket, Prop::Suitcase, Prop::Lantern, Prop::Clock, Prop::Hat, Prop::Ball,
+      Prop::Whistle, Prop::Teddy, Prop::Umbrella}},
+};
+
+void addOptionQuiz(Catalogue& out, const OptionQuiz& quiz) {
+    std::string prefix = "game_" + std::to_string(quiz.caseNumber) + "_b_";
+    out.add(prefix + "bg.png", {quiz.picture.w, quiz.picture.h}, [quiz](Canvas& c) {
+        drawPlace(c, placeOfCase(quiz.caseNumber), {0, 0, quiz.picture.w, quiz.picture.h});
+    });
+    for (int k = 0; k < quiz.count; ++k) {
+        const OptionSpot& spot = quiz.spots[k];
+        Prop prop = quiz.props[k];
+        std::string base = prefix + "opt" + std::to_string(spot.file) + "_";
+        Size size{spot.box.w, spot.box.h};
+        Box local{0, 0, spot.box.w, spot.box.h};
+        out.add(base + "bk.png", size, [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Shadow); });
+        out.add(base + "rt.png", size, [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Found); });
+        out.add(base + "wr.png", size, [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Wrong); });
+        out.add(base + "icon.png", kPromptIcon, [prop](Canvas& c) {
+            drawProp(c, prop, {0, 0, kPromptIcon.w, kPromptIcon.h}, PropStyle::Icon);
+        });
+    }
+}
+
+}  // namespace
+
+void addQuizPictures(Catalogue& out) {
+    out.add("game_1_b_screen.png", kBoard,
+            [](Canvas& c) { drawPlace(c, Place::ToyShop, {0, 0, kBoard.w, kBoard.h}); });
+    out.add("game_4_b_screen.png", {kBoard.w, 481},
+            [](Canvas& c) { drawPlace(c, Place::Room, {0, 0, kBoard.w, 481}); });
+    addShadowSets(out, "", kToyShopSets);
+    addShadowSets(out, "game_4_", kRoomSets);
+    out.add("right.png", kShadowOption, [](Canvas& c) { drawMark(c, true); });
+    out.add("wrong.png", kShadowOption, [](Canvas& c) { drawMark(c, false); });
+    out.add("life_yes.png", kHeart, [](Canvas& c) { drawHeart(c, true); });
+    out.add("life_no.png", kHeart, [](Canvas& c) { drawHeart(c, false); });
+    out.add("try_again.png", kScreen, drawTryAgain);
+    for (const OptionQuiz& quiz : kOptionQuizzes) addOptionQuiz(out, quiz);
+}
+
+}  // namespace assetgen

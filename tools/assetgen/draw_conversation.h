@@ -1,0 +1,19 @@
+#pragma once
+// Conversation pictures: the cast standing on stage, and speech bubbles near whoever speaks.
+
+#include <string>
+
+#include "canvas.h"
+#include "draw_characters.h"
+
+namespace assetgen {
+
+// Where the cast stands in a full-screen conversation picture. The hero stands on the right,
+// everyone else on the left, so a bubble can point at its speaker.
+enum class Stage { Big, Small };
+
+void drawCastMember(Canvas& c, Species who, Stage stage);
+// A bubble with the words near the speaker; "narrator" gives a story box with no tail.
+void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words, Stage stage);
+
+}  // namespace assetgen

@@ -1,0 +1,236 @@
+#include "draw_help.h"
+
+#include <cmath>
+#include <functional>
+
+#include "draw_controls.h"
+#include "draw_props.h"
+#include "draw_scenes.h"
+#include "draw_vehicles.h"
+#include "palette.h"
+
+namespace assetgen {
+
+using namespace palette;
+
+namespace {
+
+// The demonstration panel where each help picture acts out its level.
+constexpr Box kPanel{120, 150, 720, 360};
+
+void arrow(const Canvas& c, double x1, double y1, double x2, double y2, bool curved = true) {
+    cairo_t* cr = c.cr();
+    double mx = (x1 + x2) / 2, my = (y1 + y2) / 2 - (curved ? 60 : 0);
+    cairo_move_to(cr, x1, y1);
+    cairo_curve_to(cr, mx, my, mx, my, x2, y2);
+    cairo_set_line_width(cr, 14);
+    c.setColour(kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 8);
+    c.setColour(kOrange);
+    cairo_stroke(cr);
+    double a = std::atan2(y2 - my, x2 - mx);
+    cairo_move_to(cr, x2 + 22 * std::cos(a), y2 + 22 * std::sin(a));
+    cairo_line_to(cr, x2 + 22 * std::cos(a + 2.3), y2 + 22 * std::sin(a + 2.3));
+    cairo_line_to(cr, x2 + 22 * std::cos(a - 2.3), y2 + 22 * std::sin(a - 2.3));
+    cairo_close_path(cr);
+    c.fillPreserve(kOrange);
+    c.strokeWith(kInk, 4);
+}
+
+void tapRings(const Canvas& c, double x, double y) {
+    for (int i = 1; i <= 2; ++i) {
+        c.ellipse(x, y, 16.0 * i, 16.0 * i);
+        c.strokeWith(kYellow.withAlpha(1.0 - 0.3 * i), 5);
+    }
+}
+
+// A hand tapping at (x, y): rings where the finger lands.
+void tap(const Canvas& c, double x, double y) {
+    tapRings(c, x, y);
+    drawHand(c, x, y + 4, 110);
+}
+
+void tile(const Canvas& c, double x, double y, double w, double h, int number, const Rgba& col) {
+    c.roundedRect(x, y, w, h, 10);
+    c.fillPreserve(col);
+    c.strokeWith(kInk, 4);
+    TextStyle s;
+    s.size = h * 0.5;
+    s.colour = kWhite;
+    s.outline = 4;
+    s.outlineColour = kInk;
+    c.text(std::to_string(number), x, y, w, h, s);
+}
+
+void swapScene(const Canvas& c) {
+    const Rgba cols[] = {kRed, kBlue, kGreen, kYellow, kPurple, kTeal};
+    for (int i = 0; i < 6; ++i) {
+        int order[] = {1, 5, 3, 4, 2, 6};
+        tile(c, 180 + (i % 3) * 150, 190 + (i / 3) * 130, 140, 120, order[i], cols[order[i] - 1]);
+    }
+    arrow(c, 400, 230, 260, 340);
+    tap(c, 400, 250);
+}
+
+void rotateScene(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    for (int i = 0; i < 3; ++i) {
+        Saved s(c);
+        cairo_translate(cr, 250 + i * 200, 320);
+        cairo_rotate(cr, (i == 0 ? 1 : 0) * M_PI / 2);
+        drawProp(c, i == 2 ? Prop::Sunflower : Prop::Cheese, {-70, -70, 140, 140}, PropStyle::Icon);
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 250, 320, 100, -2.4, -0.4);
+    c.strokeWith(kOrange, 10);
+    arrow(c, 300, 230, 340, 270, false);
+    tap(c, 250, 330);
+}
+
+void arrangeScene(const Canvas& c) {
+    const Rgba cols[] = {kRed, kBlue, kGreen, kYellow, kPurple};
+    int cells[] = {1, 2, 3, 4, 0, 5};
+    for (int i = 0; i < 6; ++i) {
+        double x = 240 + (i % 3) * 160, y = 180 + (i / 3) * 150;
+        if (cells[i] == 0) {
+            c.roundedRect(x, y, 150, 140, 10);
+            c.fillPreserve(kCream.mix(kInk, 0.1));
+            c.strokeWith(kInk.withAlpha(0.5), 3);
+            continue;
+        }
+        tile(c, x, y, 150, 140, cells[i], cols[cells[i] - 1]);
+    }
+    arrow(c, 620, 400, 480, 400, false);
+    tap(c, 640, 400);
+}
+
+void shadowSelectScene(const Canvas& c) {
+    drawProp(c, Prop::Gear, {390, 160, 180, 150}, PropStyle::Shadow);
+    const Prop opts[] = {Prop::Bulb, Prop::Gear, Prop::Magnet};
+    for (int i = 0; i < 3; ++i)
+        drawProp(c, opts[i], {200 + i * 200, 350, 150, 130}, PropStyle::Icon);
+    arrow(c, 470, 360, 470, 300, false);
+    tap(c, 475, 430);
+}
+
+void shadowClickScene(const Canvas& c) {
+    drawPlace(c, Place::HenYard, {150, 165, 460, 330});
+    drawProp(c, Prop::Bucket, {200, 330, 120, 120}, PropStyle::Shadow);
+    drawProp(c, Prop::Umbrella, {430, 200, 130, 130}, PropStyle::Shadow);
+    drawProp(c, Prop::Bucket, {660, 250, 150, 130}, PropStyle::Icon);
+    arrow(c, 660, 300, 320, 370);
+    tap(c, 260, 400);
+}
+
+void robotScene(const Canvas& c) {
+    for (int i = 0; i < 3; ++i) {
+        double s = 0.35 + 0.2 * i;
+        drawRobot(c, {int(180 + i * 190), int(460 - 290 * s), int(240 * s), int(290 * s)}, RobotState::Happy);
+    }
+    arrow(c, 230, 300, 500, 240, true);
+    drawRobot(c, {640, 260, 150, 190}, RobotState::Broken);
+    tap(c, 700, 360);
+}
+
+void carScene(const Canvas& c) {
+    cairo_rectangle(c.cr(), kPanel.x, 440, kPanel.w, 70);
+    c.fillWith(hex(0x8b8b8b));
+    drawCar(c, {180, 350, 170, 100}, kRed);
+    drawCrate(c, {540, 380, 60, 70});
+    arrow(c, 290, 330, 660, 340, true);
+    tap(c, 265, 410);
+}
+
+void eggScene(const Canvas& c) {
+    cairo_rectangle(c.cr(), kPanel.x, 460, kPanel.w, 50);
+    c.fillWith(kGreen);
+    for (int i = 0; i < 3; ++i) {
+        drawProp(c, Prop::Egg, {220 + i * 200, 180 + i * 70, 80, 104}, PropStyle::Colour);
+        arrow(c, 260 + i * 200, 300 + i * 70, 260 + i * 200, 350 + i * 70, false);
+    }
+    tap(c, 460, 300);
+}
+
+void bombScene(const Canvas& c) {
+    drawPlace(c, Place::Room, {150, 165, 660, 330});
+    drawProp(c, Prop::PaintBomb, {260, 380, 80, 80}, PropStyle::Colour);
+    c.roundedRect(480, 420, 220, 60, 20);
+    c.fillPreserve(kRed.mix(kYellow, 0.4));
+    c.strokeWith(kInk, 4);
+    drawProp(c, Prop::PaintBomb, {560, 340, 70, 70}, PropStyle::Colour);
+    arrow(c, 590, 420, 595, 350, false);
+    tap(c, 300, 430);
+}
+
+void boatScene(const Canvas& c) {
+    drawPlace(c, Place::Harbour, {150, 165, 660, 330});
+    drawBoat(c, {200, 300, 170, 110});
+    drawProp(c, Prop::PaintBomb, {560, 320, 70, 70}, PropStyle::Colour);
+    arrow(c, 300, 300, 300, 200, false);
+    tap(c, 420, 210);
+}
+
+void trainScene(const Canvas& c) {
+    drawTrain(c, {160, 260, 250, 200});
+    drawRocket(c, {560, 300, 140, 64});
+    arrow(c, 720, 250, 600, 270, false);
+    tap(c, 625, 340);
+}
+
+struct HelpPage {
+    const char* title;
+    const char* how;
+    std::function<void(const Canvas&)> scene;
+};
+
+const HelpPage& pageOf(HelpKind kind) {
+    static const HelpPage pages[] = {
+        {"Swap the pictures", "Tap two pieces to swap them. Make the picture whole!", swapScene},
+        {"Turn the pieces", "Tap a piece to turn it. Stand every piece up straight!", rotateScene},
+        {"Slide the pieces", "Tap a piece next to the gap to slide it in.", arrangeScene},
+        {"Match the shadow", "Tap the picture that fits the shadow.", shadowSelectScene},
+        {"Find the shadow", "Look at the card. Tap its shadow in the picture.", shadowClickScene},
+        {"Stop the robots", "Tap each little robot before it grows too big!", robotScene},
+        {"Jump the boxes", "Tap the car to jump over the boxes.", carScene},
+        {"Catch the eggs", "Tap every egg before it lands on the grass.", eggScene},
+        {"Find ten bombs", "Tap the bombs. Look under and behind things too!", bombScene},
+        {"Steer the boat", "Tap the sea to move the boat. Keep away from bombs!", boatScene},
+        {"Stop the rockets", "Tap each rocket before it reaches the train.", trainScene},
+    };
+    return pages[static_cast<int>(kind)];
+}
+
+}  // namespace
+
+void drawHelp(Canvas& c, HelpKind kind) {
+    const HelpPage& page = pageOf(kind);
+    cairo_t* cr = c.cr();
+    cairo_rectangle(cr, 0, 0, c.width(), c.height());
+    c.verticalGradient(0, 0, c.width(), c.height(), hex(0xffe6a8), hex(0xf7c873));
+    for (int i = 0; i < 14; ++i) {
+        c.ellipse(40 + i * 70, 30 + (i % 3) * 14, 8, 8);
+        c.fillWith(kWhite.withAlpha(0.4));
+    }
+    TextStyle title;
+    title.size = 56;
+    title.colour = kWhite;
+    title.outline = 9;
+    title.outlineColour = kInk;
+    c.text(page.title, 40, 30, 880, 80, title);
+    c.roundedRect(kPanel.x, kPanel.y, kPanel.w, kPanel.h, 30);
+    c.fillPreserve(kCream);
+    c.strokeWith(kInk, 6);
+    {
+        Saved s(c);
+        c.roundedRect(kPanel.x, kPanel.y, kPanel.w, kPanel.h, 30);
+        cairo_clip(cr);
+        page.scene(c);
+    }
+    TextStyle how;
+    how.size = 36;
+    how.colour = kInk;
+    c.text(page.how, 60, 520, 840, 80, how);
+}
+
+}  // namespace assetgen

@@ -1,0 +1,358 @@
+#include "draw_scenes.h"
+
+#include <cmath>
+
+#include "draw_characters.h"
+#include "draw_props.h"
+#include "draw_vehicles.h"
+#include "palette.h"
+
+namespace assetgen {
+
+using namespace palette;
+
+namespace {
+
+struct PlaceLook {
+    Rgba skyTop, skyBottom, ground;
+    double horizon;  // share of the height where the ground starts
+    bool indoor;
+};
+
+const PlaceLook& lookOf(Place p) {
+    static const PlaceLook looks[] = {
+        {hex(0xf6dcae), hex(0xf2c98e), hex(0xb77b4a), 0.72, true},   // office
+        {hex(0xbfe3e0), hex(0x9fd3cf), hex(0xd9a066), 0.70, true},   // toy shop
+        {hex(0x8fd3f4), hex(0xd7f0fb), hex(0x8cc152), 0.62, false},  // farm
+        {hex(0xa7dcf6), hex(0xe4f5fc), hex(0x9ccc5a), 0.66, false},  // hen yard
+        {hex(0xf7d2dc), hex(0xf3bfcc), hex(0xc98b5a), 0.70, true},   // Rhino's room
+        {hex(0x7fcaf0), hex(0xcdeefb), hex(0x3f9fd6), 0.55, false},  // harbour
+        {hex(0x9fd7f2), hex(0xe2f4fb), hex(0xb9a38a), 0.68, false},  // station
+    };
+    return looks[static_cast<int>(p)];
+}
+
+void outlined(const Canvas& c, const Rgba& fill, double width = 4) {
+    c.fillPreserve(fill);
+    c.strokeWith(kInk, width);
+}
+
+void window(const Canvas& c, double x, double y, double w, double h) {
+    c.roundedRect(x, y, w, h, 10);
+    outlined(c, kSky);
+    drawCloud(c, x + w * 0.35, y + h * 0.4, w * 0.3);
+    cairo_move_to(c.cr(), x + w / 2, y);
+    cairo_line_to(c.cr(), x + w / 2, y + h);
+    cairo_move_to(c.cr(), x, y + h / 2);
+    cairo_line_to(c.cr(), x + w, y + h / 2);
+    c.strokeWith(kInk, 5);
+}
+
+void shelf(const Canvas& c, double x, double y, double w) {
+    c.roundedRect(x, y, w, 14, 4);
+    outlined(c, kBrown, 3);
+}
+
+void sun(const Canvas& c, double cx, double cy, double r) {
+    for (int i = 0; i < 12; ++i) {
+        double a = i * M_PI / 6;
+        cairo_move_to(c.cr(), cx + r * 1.2 * std::cos(a), cy + r * 1.2 * std::sin(a));
+        cairo_line_to(c.cr(), cx + r * 1.55 * std::cos(a), cy + r * 1.55 * std::sin(a));
+    }
+    c.strokeWith(kYellow, 6);
+    c.ellipse(cx, cy, r, r);
+    outlined(c, kYellow, 3);
+}
+
+void hills(const Canvas& c, Box a, double y, const Rgba& colour) {
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, a.x, a.bottom());
+    cairo_line_to(cr, a.x, y);
+    for (int i = 0; i < 4; ++i) {
+        double x0 = a.x + a.w * i / 4.0, x1 = a.x + a.w * (i + 1) / 4.0;
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y - a.h * 0.12, x0 + (x1 - x0) * 0.7,
+                       y - a.h * 0.12, x1, y);
+    }
+    cairo_line_to(cr, a.right(), a.bottom());
+    cairo_close_path(cr);
+    outlined(c, colour, 3);
+}
+
+void barn(const Canvas& c, double x, double y, double w) {
+    cairo_t* cr = c.cr();
+    double h = w * 0.8;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w / 2, y - h * 0.45);
+    cairo_line_to(cr, x + w, y);
+    cairo_close_path(cr);
+    outlined(c, kInk.mix(kRed, 0.6));
+    cairo_rectangle(cr, x + w * 0.05, y, w * 0.9, h * 0.6);
+    outlined(c, kRed);
+    cairo_rectangle(cr, x + w * 0.35, y + h * 0.2, w * 0.3, h * 0.4);
+    outlined(c, kCream, 3);
+}
+
+void henHouse(const Canvas& c, double x, double y, double w) {
+    cairo_t* cr = c.cr();
+    double h = w * 0.7;
+    cairo_move_to(cr, x - w * 0.08, y);
+    cairo_line_to(cr, x + w / 2, y - h * 0.5);
+    cairo_line_to(cr, x + w * 1.08, y);
+    cairo_close_path(cr);
+    outlined(c, kOrange);
+    cairo_rectangle(cr, x, y, w, h * 0.7);
+    outlined(c, kYellow.mix(kWhite, 0.3));
+    c.ellipse(x + w / 2, y + h * 0.38, w * 0.14, h * 0.2);
+    outlined(c, kInk.mix(kBrown, 0.4), 3);
+    cairo_move_to(cr, x + w * 0.3, y + h * 0.7);
+    cairo_line_to(cr, x + w * 0.18, y + h * 1.0);
+    c.strokeWith(kBrown, 6);
+}
+
+void lighthouse(const Canvas& c, double x, double y, double h) {
+    cairo_t* cr = c.cr();
+    double w = h * 0.3;
+    cairo_move_to(cr, x - w / 2, y);
+    cairo_line_to(cr, x - w * 0.32, y - h);
+    cairo_line_to(cr, x + w * 0.32, y - h);
+    cairo_line_to(cr, x + w / 2, y);
+    cairo_close_path(cr);
+    outlined(c, kWhite);
+    for (int i = 1; i < 4; i += 2) {
+        double y0 = y - h * i / 4.0, y1 = y - h * (i + 1) / 4.0;
+        cairo_rectangle(cr, x - w * 0.45, y1, w * 0.9, (y0 - y1) * 0.5);
+    }
+    c.fillWith(kRed.withAlpha(0.9));
+    c.roundedRect(x - w * 0.35, y - h - h * 0.18, w * 0.7, h * 0.18, 5);
+    outlined(c, kYellow, 3);
+}
+
+void stationHouse(const Canvas& c, double x, double y, double w) {
+    cairo_t* cr = c.cr();
+    double h = w * 0.55;
+    cairo_rectangle(cr, x, y - h, w, h);
+    outlined(c, kCream);
+    cairo_move_to(cr, x - 14, y - h);
+    cairo_line_to(cr, x + w / 2, y - h * 1.5);
+    cairo_line_to(cr, x + w + 14, y - h);
+    cairo_close_path(cr);
+    outlined(c, kTeal);
+    drawProp(c, Prop::Clock, {int(x + w / 2 - 30), int(y - h * 1.35), 60, 60}, PropStyle::Colour);
+    for (int i = 0; i < 3; ++i) {
+        c.roundedRect(x + w * (0.1 + i * 0.3), y - h * 0.7, w * 0.2, h * 0.7, 8);
+        outlined(c, i == 1 ? kBrown : kSky, 3);
+    }
+}
+
+void rails(const Canvas& c, Box a, double y) {
+    cairo_t* cr = c.cr();
+    for (double x = a.x - 20; x < a.right() + 20; x += 48) {
+        cairo_rectangle(cr, x, y - 6, 26, 30);
+    }
+    c.fillWith(kBrown);
+    cairo_rectangle(cr, a.x, y, a.w, 8);
+    cairo_rectangle(cr, a.x, y + 12, a.w, 6);
+    c.fillWith(kGrey.mix(kInk, 0.3));
+}
+
+void waves(const Canvas& c, Box a, double y, const Rgba& colour, double amp) {
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, a.x, a.bottom());
+    cairo_line_to(cr, a.x, y);
+    int n = std::max(1, a.w / 80);
+    for (int i = 0; i < n; ++i) {
+        double x0 = a.x + a.w * i / double(n), x1 = a.x + a.w * (i + 1) / double(n);
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.25, y - amp, x0 + (x1 - x0) * 0.75, y + amp, x1, y);
+    }
+    cairo_line_to(cr, a.right(), a.bottom());
+    cairo_close_path(cr);
+    c.fillWith(colour);
+}
+
+}  // namespace
+
+Place placeOfCase(int n) {
+    static const Place places[] = {Place::ToyShop, Place::Farm,    Place::HenYard,
+                                   Place::Room,    Place::Harbour, Place::Station};
+    return places[(n - 1) % 6];
+}
+
+void drawCloud(const Canvas& c, double cx, double cy, double size) {
+    const double puffs[5][3] = {
+        {-0.5, 0.1, 0.3}, {-0.18, -0.12, 0.38}, {0.2, -0.05, 0.34}, {0.5, 0.12, 0.26}, {0, 0.15, 0.3}};
+    for (auto& p : puffs) c.ellipse(cx + p[0] * size, cy + p[1] * size, p[2] * size, p[2] * size * 0.85);
+    c.fillWith(kWhite.withAlpha(0.92));
+}
+
+void drawTree(const Canvas& c, double x, double groundY, double size, const Rgba& leaves) {
+    c.roundedRect(x - size * 0.09, groundY - size * 0.55, size * 0.18, size * 0.55, 6);
+    outlined(c, kBrown, 3);
+    c.ellipse(x, groundY - size * 0.72, size * 0.38, size * 0.34);
+    outlined(c, leaves, 3);
+    c.ellipse(x - size * 0.12, groundY - size * 0.8, size * 0.1, size * 0.08);
+    c.fillWith(kWhite.withAlpha(0.3));
+}
+
+void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
+    cairo_t* cr = c.cr();
+    Saved saved(c);
+    cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+    cairo_clip(cr);
+    const PlaceLook& look = lookOf(place);
+    double gy = a.y + a.h * look.horizon;
+    cairo_rectangle(cr, a.x, a.y, a.w, gy - a.y);
+    c.verticalGradient(a.x, a.y, a.w, gy - a.y, look.skyTop, look.skyBottom);
+    if (look.indoor) {
+        // wallpaper dots
+        for (double y = a.y + 30; y < gy; y += 60)
+            for (double x = a.x + 30 + (int((y - a.y) / 60) % 2) * 30; x < a.right(); x += 60) {
+                c.ellipse(x, y, 5, 5);
+                c.fillWith(kWhite.withAlpha(0.35));
+            }
+        cairo_rectangle(cr, a.x, gy, a.w, a.bottom() - gy);
+        c.fillWith(look.ground);
+        for (double x = a.x; x < a.right(); x += 90) {
+            cairo_move_to(cr, x, gy);
+            cairo_line_to(cr, x - 40, a.bottom());
+        }
+        c.strokeWith(kInk.withAlpha(0.15), 3);
+        cairo_rectangle(cr, a.x, gy - 10, a.w, 12);
+        c.fillWith(kInk.withAlpha(0.25));
+    } else {
+        sun(c, a.x + a.w * 0.86, a.y + a.h * 0.15, a.h * 0.07);
+        drawCloud(c, a.x + a.w * 0.2, a.y + a.h * 0.14, a.h * 0.2);
+        drawCloud(c, a.x + a.w * 0.58, a.y + a.h * 0.1, a.h * 0.15);
+        if (place == Place::Harbour) {
+            waves(c, a, gy, look.ground, 8);
+            waves(c, a, gy + a.h * 0.12, look.ground.mix(kBlue, 0.4), 10);
+            waves(c, a, gy + a.h * 0.26, look.ground.mix(kInk, 0.15), 12);
+        } else {
+            hills(c, a, gy - a.h * 0.02, look.ground.mix(kWhite, 0.25));
+            cairo_rectangle(cr, a.x, gy, a.w, a.bottom() - gy);
+            c.fillWith(look.ground);
+        }
+    }
+    double s = a.h / 640.0;
+    switch (place) {
+        case Place::Office:
+            window(c, a.x + a.w * 0.08, a.y + a.h * 0.12, a.w * 0.2, a.h * 0.3);
+            // a map of the town with pins on the wall
+            c.roundedRect(a.x + a.w * 0.66, a.y + a.h * 0.1, a.w * 0.26, a.h * 0.3, 8);
+            outlined(c, kCream);
+            for (int i = 0; i < 4; ++i) {
+                c.ellipse(a.x + a.w * (0.7 + 0.05 * i), a.y + a.h * (0.18 + 0.04 * (i % 3)), 6 * s, 6 * s);
+                c.fillWith(i % 2 ? kRed : kBlue);
+            }
+            c.roundedRect(a.x + a.w * 0.3, gy - a.h * 0.06, a.w * 0.4, a.h * 0.08, 6);
+            outlined(c, kBrown);
+            drawProp(c, Prop::Lamp, {int(a.x + a.w * 0.56), int(gy - a.h * 0.22), int(a.h * 0.16), int(a.h * 0.16)},
+                     PropStyle::Colour);
+            break;
+        case Place::ToyShop:
+            for (int i = 0; i < 2; ++i) {
+                double y = a.y + a.h * (0.25 + i * 0.2);
+                shelf(c, a.x + a.w * 0.05, y, a.w * 0.3);
+                shelf(c, a.x + a.w * 0.65, y, a.w * 0.3);
+                const Prop toys[] = {Prop::Ball, Prop::Teddy, Prop::Gear, Prop::Book};
+                for (int k = 0; k < 3; ++k) {
+                    int sz = int(a.h * 0.1);
+                    drawProp(c, toys[(i + k) % 4], {int(a.x + a.w * (0.07 + k * 0.09)), int(y - sz), sz, sz},
+                             PropStyle::Colour);
+                    drawProp(c, toys[(i + k + 1) % 4], {int(a.x + a.w * (0.67 + k * 0.09)), int(y - sz), sz, sz},
+                             PropStyle::Colour);
+                }
+            }
+            if (secondView) {
+                int rh = int(a.h * 0.5);
+                drawRobot(c, {int(a.x + a.w * 0.4), int(gy - rh * 0.9), int(rh * 0.83), rh}, RobotState::Happy);
+            }
+            break;
+        case Place::Farm:
+            barn(c, a.x + a.w * 0.08, gy - a.h * 0.2, a.w * 0.18);
+            drawTree(c, a.x + a.w * 0.8, gy + a.h * 0.02, a.h * 0.35, kGreen.mix(kInk, 0.1));
+            cairo_move_to(cr, a.x + a.w * 0.45, gy);
+            cairo_line_to(cr, a.x + a.w * 0.55, gy);
+            cairo_line_to(cr, a.x + a.w * 0.75, a.bottom());
+            cairo_line_to(cr, a.x + a.w * 0.25, a.bottom());
+            cairo_close_path(cr);
+            c.fillWith(hex(0xd9c19a));
+            break;
+        case Place::HenYard:
+            henHouse(c, a.x + a.w * 0.1, gy - a.h * 0.22, a.w * 0.22);
+            drawTree(c, a.x + a.w * 0.78, gy + a.h * 0.04, a.h * (secondView ? 0.75 : 0.45),
+                     kGreen);
+            for (double x = a.x; x < a.right(); x += 40) {
+                cairo_rectangle(cr, x, gy - a.h * 0.06, 12, a.h * 0.1);
+            }
+            outlined(c, kCream, 2.5);
+            break;
+        case Place::Room:
+            window(c, a.x + a.w * 0.7, a.y + a.h * 0.12, a.w * 0.2, a.h * 0.3);
+            c.roundedRect(a.x + a.w * 0.05, gy - a.h * 0.16, a.w * 0.3, a.h * 0.18, 20);
+            outlined(c, kPurple);
+            c.roundedRect(a.x + a.w * 0.03, gy - a.h * 0.22, a.w * 0.06, a.h * 0.24, 12);
+            outlined(c, kPurple);
+            c.roundedRect(a.x + a.w * 0.31, gy - a.h * 0.22, a.w * 0.06, a.h * 0.24, 12);
+            outlined(c, kPurple);
+            break;
+        case Place::Harbour:
+            lighthouse(c, a.x + a.w * 0.12, gy + a.h * 0.02, a.h * 0.3);
+            if (secondView) {
+                int bw = int(a.w * 0.22);
+                drawBoat(c, {int(a.x + a.w * 0.55), int(gy - bw * 0.4), bw, int(bw * 0.65)});
+            }
+            break;
+        case Place::Station:
+            stationHouse(c, a.x + a.w * 0.08, gy, a.w * 0.3);
+            rails(c, a, a.y + a.h * 0.86);
+            if (secondView) {
+                int tw = int(a.w * 0.3);
+                drawTrain(c, {int(a.x + a.w * 0.55), int(a.y + a.h * 0.86 - tw * 0.75), tw, int(tw * 0.8)});
+            }
+            break;
+    }
+}
+
+void drawCaseStory(const Canvas& c, int n, Box a) {
+    drawPlace(c, placeOfCase(n), a);
+    double s = a.h / 484.0;
+    auto box = [&](double fx, double fy, double fw, double fh) {
+        return Box{int(a.x + a.w * fx), int(a.y + a.h * fy), int(a.w * fw), int(a.h * fh)};
+    };
+    switch (n) {
+        case 1:  // the big robot, broken, with its red screw lost on the floor
+            drawRobot(c, box(0.36, 0.12, 0.28, 0.8), RobotState::Broken);
+            drawProp(c, Prop::Screw, box(0.72, 0.78, 0.06, 0.12), PropStyle::Colour);
+            drawProp(c, Prop::Cheese, box(0.2, 0.8, 0.1, 0.12), PropStyle::Colour);
+            break;
+        case 2:  // Pig's red car on the farm road
+            drawCar(c, box(0.33, 0.55, 0.36, 0.36), palette::kRed);
+            drawCharacter(c, Species::Pig, a.x + a.w * 0.18, a.y + a.h * 0.96, 200 * s, 1);
+            break;
+        case 3:  // the hen and her nest of eggs
+            drawCharacter(c, Species::Hen, a.x + a.w * 0.5, a.y + a.h * 0.8, 240 * s, -1);
+            for (int i = 0; i < 5; ++i)
+                drawProp(c, Prop::Egg, box(0.58 + i * 0.055, 0.76 - (i % 2) * 0.04, 0.06, 0.14),
+                         PropStyle::Colour);
+            drawProp(c, Prop::Basket, box(0.6, 0.8, 0.2, 0.18), PropStyle::Colour);
+            break;
+        case 4:  // Rhino's room with paint bombs about
+            drawCharacter(c, Species::Rhino, a.x + a.w * 0.55, a.y + a.h * 0.95, 260 * s, 1);
+            drawProp(c, Prop::PaintBomb, box(0.2, 0.76, 0.08, 0.14), PropStyle::Colour);
+            drawProp(c, Prop::PaintBomb, box(0.8, 0.7, 0.08, 0.14), PropStyle::Colour);
+            drawProp(c, Prop::Clock, box(0.45, 0.06, 0.1, 0.18), PropStyle::Colour);
+            break;
+        case 5:  // Fox's boat among floating bombs
+            drawBoat(c, box(0.36, 0.42, 0.3, 0.3));
+            for (int i = 0; i < 3; ++i)
+                drawProp(c, Prop::PaintBomb, box(0.12 + i * 0.3, 0.72 - (i % 2) * 0.1, 0.08, 0.14),
+                         PropStyle::Colour);
+            break;
+        case 6:  // Bear's train with its sweets
+            drawTrain(c, box(0.4, 0.34, 0.45, 0.58));
+            drawRocket(c, box(0.12, 0.22, 0.14, 0.1));
+            break;
+    }
+}
+
+}  // namespace assetgen

@@ -1,0 +1,25 @@
+#pragma once
+// Backgrounds: the places of the six cases, and the picture of what each case is about.
+
+#include "canvas.h"
+#include "sizes.h"
+
+namespace assetgen {
+
+enum class Place { Office, ToyShop, Farm, HenYard, Room, Harbour, Station };
+
+// The place where case n (1 to 6) happens.
+Place placeOfCase(int caseNumber);
+
+// Fills `area` with the place; `outdoor` picks its second view (the scene of the action level).
+void drawPlace(const Canvas& c, Place place, Box area, bool secondView = false);
+
+// The picture each case is about, filling `area`: the puzzles are cut from it, the case board and
+// the case menus show it small.
+void drawCaseStory(const Canvas& c, int caseNumber, Box area);
+
+// Fluffy cloud and round tree, shared by many places.
+void drawCloud(const Canvas& c, double cx, double cy, double size);
+void drawTree(const Canvas& c, double x, double groundY, double size, const Rgba& leaves);
+
+}  // namespace assetgen
