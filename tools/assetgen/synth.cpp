@@ -99,13 +99,14 @@ std::vector<float> render(const std::vector<Note>& notes, double seconds, bool w
     double peak = 1e-9;
     for (double s : mix) peak = std::max(peak, std::fabs(s));
     const double gain = 0.8 / peak;
-    // ease the first and last 6 ms to silence so neither a start nor a loop clicks
-    const size_t edge = std::min<size_t>(total / 2, kSampleRate * 6 / 1000);
+    // ease the first and last 25 ms to silence so neither a start nor a loop clicks
+    const size_t edge = std::min<size_t>(total / 2, kSampleRate * 25 / 1000);
+    auto ease = [edge](size_t i) { return 0.5 - 0.5 * std::cos(M_PI * double(i) / edge); };
     std::vector<float> out(total);
     for (size_t i = 0; i < total; ++i) {
         double g = gain;
-        if (i < edge) g *= double(i) / edge;
-        if (total - 1 - i < edge) g *= double(total - 1 - i) / edge;
+        if (i < edge) g *= ease(i);
+        if (total - 1 - i < edge) g *= ease(total - 1 - i);
         out[i] = static_cast<float>(std::tanh(mix[i] * g * 1.1) / std::tanh(1.1));
     }
     return out;

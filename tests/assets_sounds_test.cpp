@@ -1,0 +1,95 @@
+// The generated sounds decode through SDL_mixer with the lengths the screens rely on.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class AssetSounds : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ready_ = SDL_Init(SDL_INIT_AUDIO) == 0 && (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) &&
+                 Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+        if (ready_) Mix_QuerySpec(&frequency_, &format_, &channels_);
+    }
+    static void TearDownTestSuite() {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    struct Decoded {
+        double seconds = 0;
+        double edgePeak = 1;  // loudest sample in the first and last 3 ms, 0 to 1
+        double bodyPeak = 0;  // loudest sample overall
+    };
+
+    static Decoded decode(const std::string& name) {
+        Decoded d;
+        std::string path = std::string(DETECTIVE_ASSET_DIR) + "/" + name;
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        EXPECT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
+        if (!chunk) return d;
+        EXPECT_EQ(format_, AUDIO_S16SYS);
+        const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+        size_t count = chunk->alen / sizeof(int16_t), frames = count / channels_;
+        d.seconds = double(frames) / frequency_;
+        size_t edge = size_t(frequency_ * 0.003) * channels_;
+        d.edgePeak = 0;
+        for (size_t i = 0; i < count; ++i) {
+            double v = std::abs(samples[i]) / 32768.0;
+            d.bodyPeak = std::max(d.bodyPeak, v);
+            if (i < edge || i >= count - edge) d.edgePeak = std::max(d.edgePeak, v);
+        }
+        Mix_FreeChunk(chunk);
+        return d;
+    }
+
+    static bool ready_;
+    static int frequency_, channels_;
+    static Uint16 format_;
+};
+
+bool AssetSounds::ready_ = false;
+int AssetSounds::frequency_ = 0, AssetSounds::channels_ = 0;
+Uint16 AssetSounds::format_ = 0;
+
+TEST_F(AssetSounds, EachSoundHasTheLengthItsScreensNeed) {
+    ASSERT_TRUE(ready_) << Mix_GetError();
+    struct Want {
+        const char* name;
+        double atLeast, atMost;
+    };
+    // The jingle is cut off at 2200 ms and must last that long; the oops is cut at 500 ms.
+    // Tunes are long enough not to tire on repeat.
+    const Want wants[] = {
+        {"splash_sd.mp3", 2.2, 4.0},           {"game_over_life.mp3", 0.4, 0.7},
+        {"main_menu_Case_1_2.mp3", 10, 40},    {"game_menu_conv_start.mp3", 10, 40},
+        {"game_in_conv_end.mp3", 10, 40},      {"case_3.mp3", 10, 40},
+    };
+    for (const Want& w : wants) {
+        Decoded d = decode(w.name);
+        EXPECT_GE(d.seconds, w.atLeast) << w.name;
+        EXPECT_LE(d.seconds, w.atMost) << w.name;
+        EXPECT_GT(d.bodyPeak, 0.3) << w.name << " is nearly silent";
+    }
+}
+
+TEST_F(AssetSounds, TunesStartAndEndQuietlySoTheirLoopDoesNotClick) {
+    ASSERT_TRUE(ready_) << Mix_GetError();
+    for (const char* name : {"main_menu_Case_1_2.mp3", "game_menu_conv_start.mp3",
+                             "game_in_conv_end.mp3", "case_3.mp3", "splash_sd.mp3",
+                             "game_over_life.mp3"}) {
+        Decoded d = decode(name);
+        EXPECT_LT(d.edgePeak, 0.05) << name << " jumps in or out at full level";
+    }
+}
+
+}  // namespace
