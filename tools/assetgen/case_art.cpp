@@ -63,8 +63,15 @@ const Canvas& puzzlePreview(int n) {
         drawLevelFrame(*c, false);
         Box area = puzzleArea(n);
         bool sliding = n == 3 || n == 6;
-        if (sliding) {  // a tray round the grid, on the case's place
-            drawPlace(*c, placeOfCase(n), sizes::kPlayField);
+        if (sliding) {  // a tray round the grid, on a quiet cloth
+            const Box f = sizes::kPlayField;
+            cairo_rectangle(c->cr(), f.x, f.y, f.w, f.h);
+            c->fillWith(kCream.mix(kTeal, 0.25));
+            for (int y = f.y + 20; y < f.bottom(); y += 40)
+                for (int x = f.x + 20 + (y / 40 % 2) * 20; x < f.right(); x += 40) {
+                    c->ellipse(x, y, 5, 5);
+                    c->fillWith(kWhite.withAlpha(0.5));
+                }
             c->roundedRect(area.x - 14, area.y - 14, area.w + 28, area.h + 28, 16);
             c->fillPreserve(kBrown);
             c->strokeWith(kInk, 5);

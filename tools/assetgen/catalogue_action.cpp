@@ -25,21 +25,99 @@ void addLayer(Catalogue& out, const std::string& first, const std::string& secon
     out.add(second, piece, [layer](Canvas& c) { c.blitFrom(layerStrip(layer), 960, 0); });
 }
 
+// Shown while the robot level gets ready; the loading bar lies at (217, 399).
 void drawLoadingBackground(Canvas& c) {
-    drawPlace(c, Place::ToyShop, whole(kScreen), true);
-    c.fillAll(kInk.withAlpha(0.0));
-    c.roundedRect(180, 300, 600, 200, 30);
+    drawPlace(c, Place::ToyShop, whole(kScreen));
+    drawRobot(c, {380, 60, 200, 242}, RobotState::Happy);
+    c.roundedRect(170, 310, 620, 190, 30);
     c.fillPreserve(kCream.withAlpha(0.95));
     c.strokeWith(kInk, 5);
     TextStyle s;
-    s.size = 50;
+    s.size = 48;
     s.colour = kInk;
-    c.text("The robots are coming...", 200, 310, 560, 80, s);
+    c.text("Get ready! Robots are coming...", 190, 318, 580, 74, s);
 }
 
-// The room of the bomb level; the mat, cupboard and picture are pictures of their own.
+// The room of the bomb level. The mat, cupboard and picture are pictures of their own; shelves
+// and a table stand under the bombs in plain sight, so none floats on the wall.
 void drawRoom(Canvas& c) {
-    drawPlace(c, Place::Room, whole({kRoom.w, kRoom.h}));
+    cairo_t* cr = c.cr();
+    cairo_translate(cr, -kRoom.x, -kRoom.y);  // draw in screen points
+    const double floorY = 392;
+    cairo_rectangle(cr, kRoom.x, kRoom.y, kRoom.w, floorY - kRoom.y);
+    c.verticalGradient(0, kRoom.y, 0, floorY - kRoom.y, hex(0xf9dbe3), hex(0xf2c2cf));
+    for (double y = 70; y < floorY; y += 48)
+        for (double x = 60 + (int(y) / 48 % 2) * 24; x < kRoom.right(); x += 48) {
+            c.ellipse(x, y, 4, 4);
+            c.fillWith(kWhite.withAlpha(0.45));
+        }
+    cairo_rectangle(cr, kRoom.x, floorY, kRoom.w, kRoom.bottom() - floorY);
+    c.fillWith(hex(0xc98b5a));
+    for (double x = kRoom.x; x < kRoom.right() + 80; x += 80) {
+        cairo_move_to(cr, x, floorY);
+        cairo_line_to(cr, x - 50, kRoom.bottom());
+    }
+    c.strokeWith(kInk.withAlpha(0.15), 3);
+    cairo_rectangle(cr, kRoom.x, floorY - 8, kRoom.w, 10);
+    c.fillWith(kInk.withAlpha(0.25));
+    // party bunting along the ceiling
+    for (int i = 0; i < 14; ++i) {
+        double x = 60 + i * 62;
+        cairo_move_to(cr, x, 52);
+        cairo_line_to(cr, x + 46, 52);
+        cairo_line_to(cr, x + 23, 84);
+        cairo_close_path(cr);
+        c.fillPreserve(i % 3 == 0 ? kYellow : i % 3 == 1 ? kTeal : kOrange);
+        c.strokeWith(kInk, 2);
+    }
+    auto shelf = [&](double x, double y, double w) {
+        c.roundedRect(x, y, w, 12, 4);
+        c.fillPreserve(kBrown);
+        c.strokeWith(kInk, 3);
+        for (double bx : {x + 12, x + w - 20}) {
+            cairo_move_to(cr, bx, y + 12);
+            cairo_line_to(cr, bx + 8, y + 30);
+        }
+        c.strokeWith(kInk, 4);
+    };
+    shelf(376, 98, 110);  // under bomb 1
+    shelf(246, 315, 76);  // under bomb 2, running behind the cupboard
+    shelf(572, 286, 96);  // under bomb 7
+    // a small table under bomb 6
+    c.roundedRect(626, 353, 110, 14, 5);
+    c.fillPreserve(kBrown.mix(kYellow, 0.2));
+    c.strokeWith(kInk, 3);
+    for (double lx : {636, 716}) {
+        c.roundedRect(lx, 365, 10, 48, 3);
+        c.fillPreserve(kBrown);
+        c.strokeWith(kInk, 3);
+    }
+    // window and sofa
+    c.roundedRect(760, 110, 130, 150, 10);
+    c.fillPreserve(kSky);
+    c.strokeWith(kInk, 5);
+    drawCloud(c, 810, 160, 60);
+    cairo_move_to(cr, 825, 110);
+    cairo_line_to(cr, 825, 260);
+    cairo_move_to(cr, 760, 185);
+    cairo_line_to(cr, 890, 185);
+    c.strokeWith(kInk, 5);
+    c.roundedRect(70, 318, 180, 80, 22);
+    c.fillPreserve(kPurple);
+    c.strokeWith(kInk, 4);
+    c.roundedRect(58, 290, 40, 110, 16);
+    c.fillPreserve(kPurple);
+    c.strokeWith(kInk, 4);
+    c.roundedRect(222, 290, 40, 110, 16);
+    c.fillPreserve(kPurple);
+    c.strokeWith(kInk, 4);
+    // a balloon, for Rhino's party
+    c.ellipse(820, 330, 26, 32);
+    c.fillPreserve(kRed);
+    c.strokeWith(kInk, 3);
+    cairo_move_to(cr, 820, 362);
+    cairo_curve_to(cr, 810, 390, 830, 410, 818, 440);
+    c.strokeWith(kInk, 2);
 }
 
 void drawMat(Canvas& c) {

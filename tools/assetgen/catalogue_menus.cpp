@@ -114,11 +114,8 @@ void drawSplash(Canvas& c) {
     c.text("and the six cases", title.x + 20, title.y + 150, title.w - 40, 60, sub);
 }
 
-void drawMainBackground(Canvas& c) {
-    drawPlace(c, Place::Office, {0, 0, 960, 640});
-    drawCharacter(c, Species::Hero, 150, 600, 380, 1);
-    drawCharacter(c, Species::Mole, 820, 600, 260, -1);
-}
+// The detective's office; the story intros are told on it too, so nobody stands in it.
+void drawMainBackground(Canvas& c) { drawPlace(c, Place::Office, {0, 0, 960, 640}); }
 
 }  // namespace
 

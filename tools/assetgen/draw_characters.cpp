@@ -445,15 +445,15 @@ struct Figure {
                 break;
             }
             case Hat::PoliceCap:
-                cairo_move_to(cr, -22, -82);
-                cairo_curve_to(cr, -26, -100, 26, -100, 22, -82);
+                cairo_move_to(cr, -22, -85);
+                cairo_curve_to(cr, -26, -103, 26, -103, 22, -85);
                 cairo_close_path(cr);
                 outlined(look.outfit);
-                cairo_rectangle(cr, -21, -86, 42, 5);
+                cairo_rectangle(cr, -21, -89, 42, 5);
                 outlined(kInk.mix(look.outfit, 0.3), 1.2);
-                c.ellipse(0, -80, 16, 3.5);
+                c.ellipse(0, -84, 15, 3);
                 outlined(kInk);
-                star(0, -92, 4.5);
+                star(0, -95, 4.5);
                 outlined(kYellow, 1);
                 break;
             case Hat::Glasses:

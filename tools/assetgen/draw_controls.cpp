@@ -351,17 +351,30 @@ void drawHand(const Canvas& c, double x, double y, double size) {
     cairo_translate(cr, x, y);
     double s = size / 100.0;
     cairo_scale(cr, s, s);
-    // finger pointing up with the palm below
-    c.roundedRect(-9, 0, 18, 52, 9);
-    c.roundedRect(-30, 38, 56, 56, 20);
-    c.roundedRect(7, 30, 14, 34, 7);
-    c.roundedRect(-20, 34, 14, 30, 7);
-    c.roundedRect(-34, 50, 14, 26, 7);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    c.setColour(hex(0xffd9b8));
-    cairo_fill_preserve(cr);
+    cairo_rotate(cr, -0.45);  // a pointing hand leans, so it reads as pointing
+    const Rgba skin = hex(0xffd9b8);
+    // the three folded fingers, then the palm, the pointing finger and the thumb over them
+    for (int i = 0; i < 3; ++i) {
+        c.roundedRect(4, 34 + i * 15, 30, 16, 8);
+        c.fillPreserve(skin);
+        c.strokeWith(kInk, 3.5);
+    }
+    c.roundedRect(-22, 34, 42, 58, 16);
+    c.fillPreserve(skin);
     c.strokeWith(kInk, 4);
-    c.roundedRect(-28, 92, 52, 16, 6);
+    c.roundedRect(-9, 0, 18, 56, 9);
+    c.fillPreserve(skin);
+    c.strokeWith(kInk, 4);
+    c.ellipse(0, 7, 5, 4);
+    c.fillWith(kWhite.withAlpha(0.7));
+    cairo_save(cr);
+    cairo_translate(cr, -24, 56);
+    cairo_rotate(cr, 0.6);
+    c.roundedRect(-8, -22, 16, 38, 8);
+    cairo_restore(cr);
+    c.fillPreserve(skin);
+    c.strokeWith(kInk, 4);
+    c.roundedRect(-24, 88, 46, 18, 6);
     c.fillPreserve(kBlue);
     c.strokeWith(kInk, 4);
 }

@@ -32,12 +32,11 @@ std::string displayName(const std::string& speaker) {
 void bubble(Canvas& c, double x, double y, double w, double h, double tipX, double tipY,
             const Rgba& border) {
     cairo_t* cr = c.cr();
-    double cx = x + w / 2;
-    double baseX = tipX < cx ? x + w * 0.22 : x + w * 0.78;
-    // tail first, then the body over its root, both with one outline
-    cairo_move_to(cr, baseX - 30, y + h - 10);
+    double baseX = tipX < x + w / 2 ? x + 70 : x + w - 70;
+    // tail first, then the body over its root, both inside one outline
+    cairo_move_to(cr, baseX - 32, y + h - 12);
     cairo_line_to(cr, tipX, tipY);
-    cairo_line_to(cr, baseX + 30, y + h - 10);
+    cairo_line_to(cr, baseX + 32, y + h - 12);
     cairo_close_path(cr);
     c.roundedRect(x, y, w, h, 44);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -51,7 +50,7 @@ void bubble(Canvas& c, double x, double y, double w, double h, double tipX, doub
     cairo_path_destroy(path);
     c.fillPreserve(kWhite);
     c.strokeWith(border, 6);
-    // cover the seam inside where the tail meets the body
+    // hide the outline where the tail meets the body
     c.roundedRect(x + 3, y + 3, w - 6, h - 6, 41);
     c.fillWith(kWhite);
 }
@@ -82,13 +81,12 @@ void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words,
     }
     Spot s = spotOf(who, stage);
     bool speakerLeft = s.x < 480;
-    double headY = s.footY - s.height * 0.78;
     double w = stage == Stage::Big ? 500 : 560, h = stage == Stage::Big ? 220 : 200;
-    double x = speakerLeft ? 920 - w : 40;
-    if (stage == Stage::Small) x = speakerLeft ? 330 : 960 - 330 - w;
-    double y = stage == Stage::Big ? 60 : 110;
-    double tipX = speakerLeft ? s.x + s.height * 0.2 : s.x - s.height * 0.2;
-    double tipY = stage == Stage::Big ? headY + 40 : headY + 10;
+    double x = stage == Stage::Big ? (speakerLeft ? 920 - w : 40) : (speakerLeft ? 330 : 630 - w);
+    double y = stage == Stage::Big ? 60 : 100;
+    // the tail points at the speaker's mouth, just beside the face
+    double side = speakerLeft ? 1 : -1;
+    double tipX = s.x + side * s.height * 0.24, tipY = s.footY - s.height * 0.62;
     Rgba border = who == Species::Hero ? kOrange : kTeal;
     bubble(c, x, y, w, h, tipX, tipY, border);
     // name tag on the bubble's top edge

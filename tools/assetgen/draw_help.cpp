@@ -17,6 +17,8 @@ namespace {
 
 // The demonstration panel where each help picture acts out its level.
 constexpr Box kPanel{120, 150, 720, 360};
+// Where the demonstration is drawn, left of the goal.
+constexpr Box kDemo{40, 150, 612, 360};
 
 void arrow(const Canvas& c, double x1, double y1, double x2, double y2, bool curved = true) {
     cairo_t* cr = c.cr();
@@ -69,8 +71,12 @@ void swapScene(const Canvas& c) {
         int order[] = {1, 5, 3, 4, 2, 6};
         tile(c, 180 + (i % 3) * 150, 190 + (i / 3) * 130, 140, 120, order[i], cols[order[i] - 1]);
     }
-    arrow(c, 400, 230, 260, 340);
-    tap(c, 400, 250);
+    // the first tap chose 5; the second, on 2, swaps them
+    c.roundedRect(330, 190, 140, 120, 10);
+    c.strokeWith(kOrange, 8);
+    arrow(c, 485, 240, 485, 370, false);
+    arrow(c, 315, 370, 315, 240, false);
+    tap(c, 400, 390);
 }
 
 void rotateScene(const Canvas& c) {
@@ -178,25 +184,105 @@ void trainScene(const Canvas& c) {
     tap(c, 625, 340);
 }
 
+
+// The goal panel: what the level asks for, with a big tick.
+constexpr Box kGoal{672, 150, 228, 360};
+
+Box goalArt() { return {kGoal.x + 24, kGoal.y + 70, kGoal.w - 48, 170}; }
+
+void solvedPictureGoal(const Canvas& c, int caseNumber) {
+    Box a = goalArt();
+    Saved s(c);
+    c.roundedRect(a.x, a.y + 20, a.w, a.h - 40, 12);
+    cairo_clip(c.cr());
+    drawCaseStory(c, caseNumber, {a.x, a.y + 20, a.w, a.h - 40});
+}
+
+void propGoal(const Canvas& c, Prop prop, PropStyle style) { drawProp(c, prop, goalArt(), style); }
+
+void swapGoal(const Canvas& c) { solvedPictureGoal(c, 1); }
+void rotateGoal(const Canvas& c) { solvedPictureGoal(c, 2); }
+void arrangeGoal(const Canvas& c) { solvedPictureGoal(c, 3); }
+void shadowSelectGoal(const Canvas& c) { propGoal(c, Prop::Gear, PropStyle::Found); }
+void shadowClickGoal(const Canvas& c) { propGoal(c, Prop::Bucket, PropStyle::Found); }
+void robotGoal(const Canvas& c) {
+    Box a = goalArt();
+    drawRobot(c, {a.x + 40, a.y, a.w - 80, a.h}, RobotState::Broken);
+}
+void carGoal(const Canvas& c) { propGoal(c, Prop::Flag, PropStyle::Colour); }
+void eggGoal(const Canvas& c) {
+    Box a = goalArt();
+    drawProp(c, Prop::Basket, {a.x + 20, a.y + 60, a.w - 40, a.h - 60}, PropStyle::Colour);
+    for (int i = 0; i < 3; ++i)
+        drawProp(c, Prop::Egg, {a.x + 40 + i * 36, a.y + 30, 44, 56}, PropStyle::Colour);
+}
+void bombGoal(const Canvas& c) {
+    Box a = goalArt();
+    for (int i = 0; i < 10; ++i)
+        drawProp(c, Prop::PaintBomb, {a.x + (i % 4) * 45, a.y + 10 + (i / 4) * 52, 46, 46},
+                 PropStyle::Colour);
+}
+void boatGoal(const Canvas& c) {
+    Box a = goalArt();
+    drawBoat(c, {a.x, a.y + 40, a.w, a.h - 60});
+}
+void trainGoal(const Canvas& c) {
+    Box a = goalArt();
+    drawTrain(c, {a.x, a.y + 20, a.w, a.h - 30});
+}
+
+void drawGoal(const Canvas& c, const char* words, const std::function<void(const Canvas&)>& art) {
+    c.roundedRect(kGoal.x, kGoal.y, kGoal.w, kGoal.h, 30);
+    c.fillPreserve(kCream);
+    c.strokeWith(kInk, 6);
+    TextStyle head;
+    head.size = 40;
+    head.colour = kGreen.mix(kInk, 0.3);
+    c.text("Goal", kGoal.x + 10, kGoal.y + 12, kGoal.w - 20, 50, head);
+    art(c);
+    TextStyle s;
+    s.size = 30;
+    s.colour = kInk;
+    c.text(words, kGoal.x + 14, kGoal.y + 246, kGoal.w - 28, 64, s);
+    double cx = kGoal.right() - 34, cy = kGoal.y + 36;
+    c.ellipse(cx, cy, 26, 26);
+    c.fillPreserve(kGreen);
+    c.strokeWith(kInk, 4);
+    drawIcon(c, Icon::Yes, cx, cy, 18, kWhite);
+}
+
 struct HelpPage {
     const char* title;
     const char* how;
     std::function<void(const Canvas&)> scene;
+    const char* goal;
+    std::function<void(const Canvas&)> goalArt;
 };
 
 const HelpPage& pageOf(HelpKind kind) {
     static const HelpPage pages[] = {
-        {"Swap the pictures", "Tap two pieces to swap them. Make the picture whole!", swapScene},
-        {"Turn the pieces", "Tap a piece to turn it. Stand every piece up straight!", rotateScene},
-        {"Slide the pieces", "Tap a piece next to the gap to slide it in.", arrangeScene},
-        {"Match the shadow", "Tap the picture that fits the shadow.", shadowSelectScene},
-        {"Find the shadow", "Look at the card. Tap its shadow in the picture.", shadowClickScene},
-        {"Stop the robots", "Tap each little robot before it grows too big!", robotScene},
-        {"Jump the boxes", "Tap the car to jump over the boxes.", carScene},
-        {"Catch the eggs", "Tap every egg before it lands on the grass.", eggScene},
-        {"Find ten bombs", "Tap the bombs. Look under and behind things too!", bombScene},
-        {"Steer the boat", "Tap the sea to move the boat. Keep away from bombs!", boatScene},
-        {"Stop the rockets", "Tap each rocket before it reaches the train.", trainScene},
+        {"Swap the pictures", "Tap one piece, then another: they swap places.", swapScene,
+         "The whole picture", swapGoal},
+        {"Turn the pieces", "Tap a piece to turn it round.", rotateScene,
+         "Every piece stands straight", rotateGoal},
+        {"Slide the pieces", "Tap a piece next to the gap to slide it in.", arrangeScene,
+         "The whole picture", arrangeGoal},
+        {"Match the shadow", "Look at the shadow. Tap the picture that fits it.",
+         shadowSelectScene, "Five shadows matched", shadowSelectGoal},
+        {"Find the shadow", "Look at the card. Tap its shadow in the picture.", shadowClickScene,
+         "Find them all", shadowClickGoal},
+        {"Stop the robots", "Tap each little robot before it grows too big!", robotScene,
+         "Stop every robot", robotGoal},
+        {"Jump the boxes", "Tap the car to jump over the boxes.", carScene, "Drive to the end",
+         carGoal},
+        {"Catch the eggs", "Tap every egg before it lands on the grass.", eggScene,
+         "Catch all the eggs", eggGoal},
+        {"Find ten bombs", "Tap the bombs. Look under and behind things too!", bombScene,
+         "Find all ten", bombGoal},
+        {"Steer the boat", "Tap the sea above or below the boat to move it there.", boatScene,
+         "Sail home safely", boatGoal},
+        {"Stop the rockets", "Tap each rocket before it reaches the train.", trainScene,
+         "Keep the train safe", trainGoal},
     };
     return pages[static_cast<int>(kind)];
 }
@@ -218,15 +304,21 @@ void drawHelp(Canvas& c, HelpKind kind) {
     title.outline = 9;
     title.outlineColour = kInk;
     c.text(page.title, 40, 30, 880, 80, title);
-    c.roundedRect(kPanel.x, kPanel.y, kPanel.w, kPanel.h, 30);
+    c.roundedRect(kDemo.x, kDemo.y, kDemo.w, kDemo.h, 30);
     c.fillPreserve(kCream);
     c.strokeWith(kInk, 6);
     {
+        // the scenes are laid out for the full panel and shrunk into the demonstration box
         Saved s(c);
-        c.roundedRect(kPanel.x, kPanel.y, kPanel.w, kPanel.h, 30);
+        c.roundedRect(kDemo.x, kDemo.y, kDemo.w, kDemo.h, 30);
         cairo_clip(cr);
+        double k = double(kDemo.w) / kPanel.w;
+        cairo_translate(cr, kDemo.x, kDemo.y + (kDemo.h - kPanel.h * k) / 2);
+        cairo_scale(cr, k, k);
+        cairo_translate(cr, -kPanel.x, -kPanel.y);
         page.scene(c);
     }
+    drawGoal(c, page.goal, page.goalArt);
     TextStyle how;
     how.size = 36;
     how.colour = kInk;

@@ -234,20 +234,49 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
     }
     double s = a.h / 640.0;
     switch (place) {
-        case Place::Office:
-            window(c, a.x + a.w * 0.08, a.y + a.h * 0.12, a.w * 0.2, a.h * 0.3);
-            // a map of the town with pins on the wall
-            c.roundedRect(a.x + a.w * 0.66, a.y + a.h * 0.1, a.w * 0.26, a.h * 0.3, 8);
-            outlined(c, kCream);
+        case Place::Office: {
+            window(c, a.x + a.w * 0.06, a.y + a.h * 0.12, a.w * 0.18, a.h * 0.3);
+            // the town map with the cases pinned on it, joined by red string
+            Box map{int(a.x + a.w * 0.7), int(a.y + a.h * 0.08), int(a.w * 0.25), int(a.h * 0.32)};
+            c.roundedRect(map.x, map.y, map.w, map.h, 8);
+            outlined(c, hex(0xe9f4d8));
+            cairo_move_to(cr, map.x, map.y + map.h * 0.6);
+            cairo_line_to(cr, map.right(), map.y + map.h * 0.45);
+            cairo_move_to(cr, map.x + map.w * 0.4, map.y);
+            cairo_line_to(cr, map.x + map.w * 0.5, map.bottom());
+            c.strokeWith(kWhite, 7 * s);
+            c.ellipse(map.x + map.w * 0.75, map.y + map.h * 0.78, map.w * 0.16, map.h * 0.12);
+            c.fillWith(kSky);
+            const double pins[4][2] = {{0.2, 0.25}, {0.7, 0.2}, {0.3, 0.8}, {0.8, 0.62}};
+            cairo_move_to(cr, map.x + map.w * pins[0][0], map.y + map.h * pins[0][1]);
+            for (auto& p : pins) cairo_line_to(cr, map.x + map.w * p[0], map.y + map.h * p[1]);
+            c.strokeWith(kRed, 2.5 * s);
             for (int i = 0; i < 4; ++i) {
-                c.ellipse(a.x + a.w * (0.7 + 0.05 * i), a.y + a.h * (0.18 + 0.04 * (i % 3)), 6 * s, 6 * s);
-                c.fillWith(i % 2 ? kRed : kBlue);
+                c.ellipse(map.x + map.w * pins[i][0], map.y + map.h * pins[i][1], 7 * s, 7 * s);
+                outlined(c, i % 2 ? kRed : kBlue, 2);
             }
-            c.roundedRect(a.x + a.w * 0.3, gy - a.h * 0.06, a.w * 0.4, a.h * 0.08, 6);
+            // a bookcase in the corner and a plant by the window
+            Box shelfBox{int(a.x + a.w * 0.83), int(gy - a.h * 0.3), int(a.w * 0.14), int(a.h * 0.36)};
+            c.roundedRect(shelfBox.x, shelfBox.y, shelfBox.w, shelfBox.h, 6);
             outlined(c, kBrown);
-            drawProp(c, Prop::Lamp, {int(a.x + a.w * 0.56), int(gy - a.h * 0.22), int(a.h * 0.16), int(a.h * 0.16)},
-                     PropStyle::Colour);
+            for (int row = 0; row < 3; ++row) {
+                double y = shelfBox.y + shelfBox.h * (0.08 + row * 0.3);
+                for (int b = 0; b < 4; ++b) {
+                    const Rgba cols[] = {kRed, kBlue, kGreen, kYellow};
+                    c.roundedRect(shelfBox.x + shelfBox.w * (0.1 + b * 0.2), y, shelfBox.w * 0.16,
+                                  shelfBox.h * 0.22, 2);
+                    outlined(c, cols[(b + row) % 4], 2);
+                }
+            }
+            c.roundedRect(a.x + a.w * 0.04, gy + a.h * 0.02, a.w * 0.1, a.h * 0.1, 8);
+            outlined(c, kOrange);
+            for (int l = -2; l <= 2; ++l) {
+                c.ellipse(a.x + a.w * (0.09 + l * 0.02), gy - a.h * (0.04 + 0.02 * (2 - std::abs(l))),
+                          a.w * 0.02, a.h * 0.06);
+                outlined(c, kGreen, 2);
+            }
             break;
+        }
         case Place::ToyShop:
             for (int i = 0; i < 2; ++i) {
                 double y = a.y + a.h * (0.25 + i * 0.2);
@@ -285,6 +314,16 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
                 cairo_rectangle(cr, x, gy - a.h * 0.06, 12, a.h * 0.1);
             }
             outlined(c, kCream, 2.5);
+            if (secondView) {
+                // Fox up in the tree with the eggs, and the soft grass where they must not land
+                drawCharacter(c, Species::Fox, a.x + a.w * 0.78, gy - a.h * 0.42, a.h * 0.3, -1);
+                cairo_rectangle(cr, a.x, a.bottom() - a.h * 0.05, a.w, a.h * 0.05);
+                c.fillWith(kGreen.mix(kInk, 0.2));
+                for (double x = a.x + 20; x < a.right(); x += 70) {
+                    c.ellipse(x, a.bottom() - a.h * 0.05, 6 * s, 6 * s);
+                    c.fillWith(int(x) / 70 % 2 ? kYellow : kPink);
+                }
+            }
             break;
         case Place::Room:
             window(c, a.x + a.w * 0.7, a.y + a.h * 0.12, a.w * 0.2, a.h * 0.3);
@@ -315,42 +354,77 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
 
 void drawCaseStory(const Canvas& c, int n, Box a) {
     drawPlace(c, placeOfCase(n), a);
-    double s = a.h / 484.0;
+    double s = std::min(a.h / 484.0, a.w / 876.0 * 1.3);
     auto box = [&](double fx, double fy, double fw, double fh) {
         return Box{int(a.x + a.w * fx), int(a.y + a.h * fy), int(a.w * fw), int(a.h * fh)};
     };
+    auto prop = [&](Prop p, double fx, double fy, double fw, double fh) {
+        drawProp(c, p, box(fx, fy, fw, fh), PropStyle::Colour);
+    };
+    auto who = [&](Species sp, double fx, double fy, double height, int facing) {
+        drawCharacter(c, sp, a.x + a.w * fx, a.y + a.h * fy, height * s, facing);
+    };
+    // Every part of a puzzle picture shows something of its own, so each piece can be placed.
     switch (n) {
         case 1:  // the big robot, broken, with its red screw lost on the floor
-            drawRobot(c, box(0.36, 0.12, 0.28, 0.8), RobotState::Broken);
-            drawProp(c, Prop::Screw, box(0.72, 0.78, 0.06, 0.12), PropStyle::Colour);
-            drawProp(c, Prop::Cheese, box(0.2, 0.8, 0.1, 0.12), PropStyle::Colour);
+            window(c, a.x + a.w * 0.42, a.y + a.h * 0.05, a.w * 0.16, a.h * 0.2);
+            drawRobot(c, box(0.36, 0.22, 0.28, 0.7), RobotState::Broken);
+            who(Species::Duck, 0.16, 0.95, 220, 1);
+            prop(Prop::Screw, 0.7, 0.8, 0.05, 0.13);
+            prop(Prop::Cheese, 0.27, 0.84, 0.08, 0.1);
+            prop(Prop::Ball, 0.84, 0.78, 0.1, 0.16);
+            prop(Prop::Gear, 0.6, 0.86, 0.06, 0.1);
             break;
-        case 2:  // Pig's red car on the farm road
-            drawCar(c, box(0.33, 0.55, 0.36, 0.36), palette::kRed);
-            drawCharacter(c, Species::Pig, a.x + a.w * 0.18, a.y + a.h * 0.96, 200 * s, 1);
+        case 2:  // Pig's farm, and his red car on the road
+            drawCar(c, box(0.36, 0.58, 0.34, 0.34), kRed);
+            who(Species::Pig, 0.2, 0.97, 220, 1);
+            prop(Prop::Cone, 0.75, 0.8, 0.07, 0.14);
+            prop(Prop::Basket, 0.05, 0.82, 0.09, 0.14);
+            for (int i = 0; i < 4; ++i) {
+                c.ellipse(a.x + a.w * (0.76 + 0.03 * i), a.y + a.h * (0.26 + 0.04 * (i % 2)), 7 * s, 7 * s);
+                outlined(c, kRed, 2);
+            }
+            drawCloud(c, a.x + a.w * 0.4, a.y + a.h * 0.28, a.h * 0.12);
             break;
-        case 3:  // the hen and her nest of eggs
-            drawCharacter(c, Species::Hen, a.x + a.w * 0.5, a.y + a.h * 0.8, 240 * s, -1);
-            for (int i = 0; i < 5; ++i)
-                drawProp(c, Prop::Egg, box(0.58 + i * 0.055, 0.76 - (i % 2) * 0.04, 0.06, 0.14),
-                         PropStyle::Colour);
-            drawProp(c, Prop::Basket, box(0.6, 0.8, 0.2, 0.18), PropStyle::Colour);
+        case 3:  // the hen and her nest of eggs; an orange tail hangs from the tree
+            who(Species::Hen, 0.25, 0.9, 250, 1);
+            drawProp(c, Prop::Basket, box(0.4, 0.44, 0.26, 0.22), PropStyle::Colour);
+            for (int i = 0; i < 4; ++i) prop(Prop::Egg, 0.43 + i * 0.05, 0.38, 0.07, 0.11);
+            cairo_move_to(c.cr(), a.x + a.w * 0.86, a.y + a.h * 0.36);
+            cairo_curve_to(c.cr(), a.x + a.w * 0.9, a.y + a.h * 0.5, a.x + a.w * 0.84, a.y + a.h * 0.56,
+                           a.x + a.w * 0.88, a.y + a.h * 0.62);
+            c.strokeWith(kInk, 22 * s);
+            cairo_move_to(c.cr(), a.x + a.w * 0.86, a.y + a.h * 0.36);
+            cairo_curve_to(c.cr(), a.x + a.w * 0.9, a.y + a.h * 0.5, a.x + a.w * 0.84, a.y + a.h * 0.56,
+                           a.x + a.w * 0.88, a.y + a.h * 0.62);
+            c.strokeWith(kOrange, 15 * s);
+            prop(Prop::Sunflower, 0.04, 0.62, 0.12, 0.3);
             break;
         case 4:  // Rhino's room with paint bombs about
-            drawCharacter(c, Species::Rhino, a.x + a.w * 0.55, a.y + a.h * 0.95, 260 * s, 1);
-            drawProp(c, Prop::PaintBomb, box(0.2, 0.76, 0.08, 0.14), PropStyle::Colour);
-            drawProp(c, Prop::PaintBomb, box(0.8, 0.7, 0.08, 0.14), PropStyle::Colour);
-            drawProp(c, Prop::Clock, box(0.45, 0.06, 0.1, 0.18), PropStyle::Colour);
+            window(c, a.x + a.w * 0.72, a.y + a.h * 0.1, a.w * 0.18, a.h * 0.28);
+            who(Species::Rhino, 0.53, 0.97, 290, -1);
+            prop(Prop::PaintBomb, 0.04, 0.78, 0.08, 0.14);
+            prop(Prop::PaintBomb, 0.84, 0.72, 0.08, 0.14);
+            prop(Prop::PaintBomb, 0.3, 0.1, 0.06, 0.11);
+            prop(Prop::Clock, 0.45, 0.04, 0.09, 0.16);
+            prop(Prop::Lamp, 0.62, 0.52, 0.1, 0.2);
+            prop(Prop::Teddy, 0.22, 0.56, 0.08, 0.14);
+            prop(Prop::Vase, 0.05, 0.18, 0.08, 0.2);
+            prop(Prop::Book, 0.9, 0.5, 0.07, 0.1);
             break;
         case 5:  // Fox's boat among floating bombs
-            drawBoat(c, box(0.36, 0.42, 0.3, 0.3));
-            for (int i = 0; i < 3; ++i)
-                drawProp(c, Prop::PaintBomb, box(0.12 + i * 0.3, 0.72 - (i % 2) * 0.1, 0.08, 0.14),
-                         PropStyle::Colour);
+            drawBoat(c, box(0.38, 0.4, 0.28, 0.3));
+            who(Species::Fox, 0.5, 0.62, 120, 1);
+            for (int i = 0; i < 4; ++i) prop(Prop::PaintBomb, 0.12 + i * 0.23, 0.74 - (i % 2) * 0.12, 0.07, 0.12);
+            prop(Prop::Fish, 0.78, 0.44, 0.1, 0.12);
+            prop(Prop::LifeRing, 0.24, 0.5, 0.07, 0.12);
+            prop(Prop::Starfish, 0.86, 0.86, 0.07, 0.12);
             break;
-        case 6:  // Bear's train with its sweets
-            drawTrain(c, box(0.4, 0.34, 0.45, 0.58));
-            drawRocket(c, box(0.12, 0.22, 0.14, 0.1));
+        case 6:  // Bear's train with its sweets, and a paint rocket flying in
+            drawTrain(c, box(0.06, 0.3, 0.56, 0.56));
+            drawRocket(c, box(0.66, 0.14, 0.26, 0.14));
+            drawTree(c, a.x + a.w * 0.82, a.y + a.h * 0.6, a.h * 0.26, kGreen);
+            prop(Prop::Suitcase, 0.66, 0.42, 0.12, 0.14);
             break;
     }
 }
