@@ -64,8 +64,11 @@ const Score kScores[] = {
     {"main_menu_Case_1_2.mp3", 116,
      "E5:1 G5:1 C6:1 G5:1 D5:.5 E5:.5 F5:1 G5:2 A5:1 G5:1 E5:1 C5:1 F5:1 A5:1 G5:2 "
      "E5:.5 F5:.5 G5:1 C6:1 B5:.5 A5:.5 G5:1 D5:1 G5:2 A5:1 F5:1 D5:.5 E5:.5 F5:.5 B4:.5 "
-     "C5:2 E5:1 G5:1",
-     Voice::Marimba, "C G Am F C G F C", Backing::OomPah, true, true, 0},
+     "C5:2 E5:1 G5:1 "
+     "A5:1 A5:.5 G5:.5 F5:1 A5:1 G5:1.5 F5:.5 D5:2 E5:1 G5:1 B5:1 G5:1 A5:2 E5:2 "
+     "F5:1 E5:.5 D5:.5 A5:1 F5:1 G5:1 B5:1 D6:1 B5:1 C6:1.5 B5:.5 A5:.5 G5:.5 E5:1 "
+     "D5:1 E5:1 F5:1 B4:1",
+     Voice::Marimba, "C G Am F C G F C F G Em Am Dm G C G", Backing::OomPah, true, true, 0},
     // Calm and warm: the case board and the conversations.
     {"game_menu_conv_start.mp3", 84,
      "A4:2 C5:1 F5:1 E5:2 C5:2 D5:1.5 C5:.5 A4:1 G4:1 A4:4 F4:1 A4:1 C5:1 F5:1 "
@@ -81,8 +84,12 @@ const Score kScores[] = {
      "A4:.5 C5:.5 E5:.5 A5:.5 G5:1 E5:1 F5:.5 E5:.5 D5:.5 C5:.5 D5:2 "
      "G4:.5 B4:.5 D5:.5 G5:.5 F5:1 D5:1 E5:.5 D5:.5 C5:.5 B4:.5 C5:2 "
      "A4:.5 C5:.5 E5:.5 A5:.5 B5:1 A5:1 G5:.5 F5:.5 E5:.5 D5:.5 E5:2 "
-     "F5:.5 E5:.5 D5:.5 C5:.5 B4:1 G4:1 A4:4",
-     Voice::Pluck, "Am G F E Am G F E", Backing::Gallop, true, true, 0},
+     "F5:.5 E5:.5 D5:.5 C5:.5 B4:1 G4:1 A4:4 "
+     "C6:.5 A5:.5 F5:.5 A5:.5 C6:1 A5:1 B5:.5 G5:.5 D5:.5 G5:.5 B5:2 "
+     "G5:.5 E5:.5 B4:.5 E5:.5 G5:1 B5:1 A5:1 E5:1 C5:2 "
+     "F5:.5 G5:.5 A5:.5 C6:.5 A5:1 F5:1 G5:.5 A5:.5 B5:.5 D6:.5 B5:1 G5:1 "
+     "G#5:1 B5:1 E6:1 D6:.5 B5:.5 G#5:1 E5:1 B4:2",
+     Voice::Pluck, "Am G F E Am G F E F G Em Am F G E E", Backing::Gallop, true, true, 0},
     // A bright rising jingle.
     {"splash_sd.mp3", 132, "C5:.5 E5:.5 G5:.5 C6:1.5 D6:.5 E6:2", Voice::Bell, "C C", Backing::Pad,
      false, false, 1.5},
