@@ -1,0 +1,91 @@
+#include "case/case_menu.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/glow_cycle.h"
+#include "app/scene_catalogue.h"
+#include "app/screen.h"
+#include "case/case_names.h"
+
+namespace cases {
+
+namespace {
+
+struct CaseMenuRow {
+    int caseNumber;
+    bool consumesBackKey;
+};
+
+const std::vector<CaseMenuRow> kCaseMenus = {
+    {1, true}, {2, false}, {3, false}, {4, false}, {5, false}, {6, false},
+};
+
+constexpr double kLevelY = 150;
+constexpr double kLevelAX = 100;
+constexpr double kLevelBX = 387;
+constexpr double kLevelCX = 675;
+
+class CaseMenu : public app::Screen {
+public:
+    CaseMenu(engine::Engine& engine, CaseMenuRow row)
+        : app::Screen(engine, caseScene(row.caseNumber, "menu")), case_(row.caseNumber) {
+        app::AudioPlan plan;
+        plan.music = kConversationEndMusic;
+        openAudio(plan);
+
+        image(caseFile("menu_bg"), 0, 0);
+        image(caseFile("title"), 169, 41);
+        auto back = image("back_btn.png", 785, 540);
+        auto intro = image("intro_btn.png", 0, 540);
+        auto levelA = image(caseFile("a"), kLevelAX, kLevelY);
+        auto levelB = image(caseFile("b"), kLevelBX, kLevelY, false);
+        auto levelC = image(caseFile("c"), kLevelCX, kLevelY, false);
+        auto lockB = image("game_x_lock.png", kLevelBX, kLevelY, false);
+        auto lockC = image("game_x_lock.png", kLevelCX, kLevelY, false);
+
+        // Rows act as they come, so the glow lands on the highest open level.
+        double glowX = kLevelAX;
+        for (const store::Flag& flag : progress().read(store::Table::GameOne)) {
+            if (flag.name == caseScene(case_, "b")) {
+                show(flag.value == 1 ? *levelB : *lockB);
+                if (flag.value == 1) glowX = kLevelBX;
+            } else if (flag.name == caseScene(case_, "c")) {
+                show(flag.value == 1 ? *levelC : *lockC);
+                if (flag.value == 1) glowX = kLevelCX;
+            }
+        }
+
+        app::GlowCycle::Frames frames;
+        for (int i = 0; i < app::GlowCycle::kFrames; ++i)
+            frames[i] = image("game_in_glow_" + std::to_string(i + 1) + ".png", glowX, kLevelY, false);
+        glow_.emplace(frames);
+        every(app::GlowCycle::kTickMs, [this] { glow_->tick(); });
+        image("main_bg_shadow.png", 0, 0);
+
+        enable(*levelA, [this](const engine::TapEvent&) { leave(caseScene(case_, "a_help")); });
+        enable(*levelB, [this](const engine::TapEvent&) { leave(caseScene(case_, "b_help")); });
+        enable(*levelC, [this](const engine::TapEvent&) { leave(caseScene(case_, "c_intro")); });
+        enable(*back, [this](const engine::TapEvent&) { leave("game_menu"); });
+        // Replays the story; `intro_N` stays as the case board left it.
+        enable(*intro, [this](const engine::TapEvent&) { leave(caseScene(case_, "intro")); });
+        if (row.consumesBackKey)
+            onKey([](const engine::KeyEvent& key) { return key.name == "back"; });
+    }
+
+private:
+    std::string caseFile(const std::string& part) const { return caseScene(case_, part) + ".png"; }
+
+    int case_;
+    std::optional<app::GlowCycle> glow_;
+};
+
+}  // namespace
+
+void registerCaseMenus(engine::SceneRegistry& registry) {
+    for (const CaseMenuRow& row : kCaseMenus)
+        app::registerScreen<CaseMenu>(registry, caseScene(row.caseNumber, "menu"), nullptr, row);
+}
+
+}  // namespace cases

@@ -1,0 +1,60 @@
+#pragma once
+// A conversation told in full-screen pictures: each tap on the screen shows the next line with
+// the character who says it; the tap after the last line, or the skip button at any time, goes
+// on to the next scene. Story intros, level-C intros and the end screens are all conversations;
+// what differs between them is data.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene_registry.h"
+#include "store/seed.h"
+
+namespace cases {
+
+enum class Who { Nobody, Hero, Mole, Chief, Fox, Rat, Raccoon };
+
+// The parts of a conversation screen, to list them bottom to top.
+enum class Layer { Background, Lines, Cast, Skip, Shade, TapHint };
+
+struct Step {
+    int line = 0;  // 0: no line shown
+    Who who = Who::Nobody;
+};
+
+struct SaveWrite {
+    store::Table table;
+    std::string row;
+};
+
+struct ConversationScript {
+    std::string scene;
+    std::string background;
+    std::string linePrefix;     // line k is the picture linePrefix + k + ".png"
+    std::vector<Who> speakers;  // speakers[k - 1] says line k, which count k shows
+    std::vector<Who> cast;      // in drawing order
+    std::string castSize;       // "big" or "small": which character pictures
+    std::vector<Layer> layers;  // bottom to top
+    int startCount = 0;
+    Step opening;  // what shows before the first tap counts
+    std::string music;
+    std::optional<SaveWrite> write;  // done on entry, so skipping keeps it
+    std::string next;
+    bool consumesBackKey = false;
+
+    // The tap that makes this count leaves.
+    int leaveCount() const { return static_cast<int>(speakers.size()) + 1; }
+};
+
+std::string pictureOf(Who who, const std::string& size);
+
+void registerConversations(engine::SceneRegistry& registry,
+                           const std::vector<ConversationScript>& scripts);
+
+// The members of each family, in case order.
+std::vector<ConversationScript> storyIntros();
+std::vector<ConversationScript> levelCIntros();
+std::vector<ConversationScript> endScreens();
+
+}  // namespace cases

@@ -1,0 +1,64 @@
+#include "case/help_screen.h"
+
+#include <string>
+#include <vector>
+
+#include "app/scene_catalogue.h"
+#include "app/screen.h"
+#include "case/case_names.h"
+
+namespace cases {
+
+namespace {
+
+struct HelpRow {
+    int caseNumber;
+    char level;  // 'a', 'b' or 'c'
+    const char* picture;
+};
+
+const std::vector<HelpRow> kHelpScreens = {
+    {1, 'a', "swap_help.png"},   {1, 'b', "shadow_select_help.png"}, {1, 'c', "robo_help.png"},
+    {2, 'a', "rotate_help.png"}, {2, 'b', "shadow_click_help.png"},  {2, 'c', "car_help.png"},
+    {3, 'a', "arrange_help.png"}, {3, 'b', "shadow_click_help.png"}, {3, 'c', "egg_help.png"},
+    {4, 'a', "swap_help.png"},   {4, 'b', "shadow_select_help.png"}, {4, 'c', "bomb_help.png"},
+    {5, 'a', "rotate_help.png"}, {5, 'b', "shadow_click_help.png"},  {5, 'c', "boat_help.png"},
+    {6, 'a', "arrange_help.png"}, {6, 'b', "shadow_click_help.png"}, {6, 'c', "train_help.png"},
+};
+
+// The screen is always entered by a tap, which counts as 1; the player's first tap is the
+// second and starts the level.
+constexpr int kStartCount = 2;
+
+class HelpScreen : public app::Screen {
+public:
+    HelpScreen(engine::Engine& engine, const std::string& scene, const std::string& picture,
+               const std::string& level)
+        : app::Screen(engine, scene), level_(level) {
+        image(picture, 0, 0);
+        image("tap.png", 0, 610);
+        onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });
+    }
+
+private:
+    void onScreenTouch_fn() {
+        // The teardown takes this handler away before the switch, so a second quick tap finds
+        // nothing to start the level again.
+        if (++count_ == kStartCount) leave(level_);
+    }
+
+    std::string level_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+void registerHelpScreens(engine::SceneRegistry& registry) {
+    for (const HelpRow& row : kHelpScreens) {
+        const std::string level = caseScene(row.caseNumber, std::string(1, row.level));
+        app::registerScreen<HelpScreen>(registry, level + "_help", nullptr, level + "_help",
+                                        std::string(row.picture), level);
+    }
+}
+
+}  // namespace cases

@@ -1,0 +1,65 @@
+// The story that opens each case, played on its first opening and again from the case menu.
+
+#include "case/case_names.h"
+#include "case/conversation.h"
+
+namespace cases {
+
+namespace {
+
+enum class LinePlace { UnderCast, OnTop };
+
+struct StoryIntroRow {
+    int caseNumber;
+    const char* background;
+    std::vector<Who> cast;
+    std::vector<Who> speakers;
+    LinePlace lines;
+    bool consumesBackKey;
+};
+
+using enum Who;
+
+const std::vector<StoryIntroRow> kStoryIntros = {
+    {1, "main_bg.png", {Chief, Mole, Hero}, {Chief, Mole, Chief, Chief, Hero}, LinePlace::UnderCast, true},
+    {2, "main_bg.png", {Mole, Hero}, {Mole, Mole, Hero, Hero}, LinePlace::OnTop, false},
+    {3, "main_bg.png", {Mole, Hero, Chief}, {Chief, Chief, Mole, Hero}, LinePlace::OnTop, false},
+    {4, "main_bg.png", {Mole, Hero, Chief}, {Chief, Chief, Mole, Chief, Hero, Hero}, LinePlace::OnTop, false},
+    {5, "game_5_menu_bg.png", {Mole, Hero, Fox}, {Hero, Fox, Mole}, LinePlace::OnTop, false},
+    {6, "main_bg.png", {Mole, Hero, Chief}, {Chief, Mole, Hero}, LinePlace::OnTop, false},
+};
+
+std::vector<Layer> layersOf(LinePlace lines) {
+    using enum Layer;
+    if (lines == LinePlace::UnderCast) return {Background, Lines, Cast, Skip, Shade, TapHint};
+    // Full-screen lines over the skip button: the skip still takes its tap through them.
+    return {Background, Cast, Skip, Shade, TapHint, Lines};
+}
+
+}  // namespace
+
+std::vector<ConversationScript> storyIntros() {
+    std::vector<ConversationScript> scripts;
+    for (const StoryIntroRow& row : kStoryIntros) {
+        const std::string intro = caseScene(row.caseNumber, "intro");
+        scripts.push_back({
+            .scene = intro,
+            .background = row.background,
+            .linePrefix = intro + "_d",
+            .speakers = row.speakers,
+            .cast = row.cast,
+            .castSize = "big",
+            .layers = layersOf(row.lines),
+            // Entered by a tap, which counts as 1 and shows line 1 at once.
+            .startCount = 0,
+            .opening = {},
+            .music = kConversationStartMusic,
+            .write = std::nullopt,
+            .next = caseScene(row.caseNumber, "menu"),
+            .consumesBackKey = row.consumesBackKey,
+        });
+    }
+    return scripts;
+}
+
+}  // namespace cases
