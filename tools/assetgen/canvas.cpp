@@ -73,10 +73,7 @@ void Canvas::fillAll(const Rgba& c) const {
     cairo_restore(cr_);
 }
 
-void Canvas::verticalGradient(double x, double y, double w, double h, const Rgba& top,
-                              const Rgba& bottom) const {
-    (void)x;
-    (void)w;
+void Canvas::verticalGradient(double y, double h, const Rgba& top, const Rgba& bottom) const {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
     cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
@@ -101,9 +98,7 @@ void Canvas::text(const std::string& utf8, double x, double y, double w, double 
     pango_layout_set_text(layout, utf8.c_str(), -1);
     pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-    pango_layout_set_alignment(layout, style.align == Align::Left    ? PANGO_ALIGN_LEFT
-                                       : style.align == Align::Right ? PANGO_ALIGN_RIGHT
-                                                                     : PANGO_ALIGN_CENTER);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     PangoFontDescription* font = pango_font_description_from_string("Andika");
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     int inkH = 0;

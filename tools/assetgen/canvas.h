@@ -16,13 +16,10 @@ struct Rgba {
 // Builds a colour from 0xRRGGBB.
 Rgba hex(unsigned rgb, double alpha = 1.0);
 
-enum class Align { Left, Centre, Right };
-
 struct TextStyle {
     double size = 32;  // pixel height of the font
     Rgba colour{0.2, 0.15, 0.1};
     bool bold = true;
-    Align align = Align::Centre;
     double outline = 0;  // width of a light outline around the glyphs, 0 for none
     Rgba outlineColour{1, 1, 1};
 };
@@ -46,10 +43,10 @@ public:
     void strokeWith(const Rgba& c, double width) const;
     void fillPreserve(const Rgba& c) const;  // fills and keeps the path for an outline
     void fillAll(const Rgba& c) const;
-    void verticalGradient(double x, double y, double w, double h, const Rgba& top,
-                          const Rgba& bottom) const;  // fills the current path
+    // Fills the current path with a gradient from `top` at y down to `bottom` at y + h.
+    void verticalGradient(double y, double h, const Rgba& top, const Rgba& bottom) const;
 
-    // Lays out text inside the box, wrapping and shrinking until it fits; centred vertically.
+    // Lays out centred text inside the box, wrapping and shrinking until it fits.
     void text(const std::string& utf8, double x, double y, double w, double h,
               TextStyle style) const;
 

@@ -36,7 +36,7 @@ void drawLevelFrame(Canvas& c, bool openMiddle) {
     cairo_t* cr = c.cr();
     const Box f = sizes::kPlayField;
     cairo_rectangle(cr, 0, 0, c.width(), c.height());
-    c.verticalGradient(0, 0, c.width(), c.height(), hex(0xf9b55a), hex(0xe9853a));
+    c.verticalGradient(0, c.height(), hex(0xf9b55a), hex(0xe9853a));
     // friendly dots on the wood
     for (int y = 12; y < c.height(); y += 28)
         for (int x = 14 + (y / 28 % 2) * 14; x < c.width(); x += 28) {

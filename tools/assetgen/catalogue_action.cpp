@@ -45,7 +45,7 @@ void drawRoom(Canvas& c) {
     cairo_translate(cr, -kRoom.x, -kRoom.y);  // draw in screen points
     const double floorY = 392;
     cairo_rectangle(cr, kRoom.x, kRoom.y, kRoom.w, floorY - kRoom.y);
-    c.verticalGradient(0, kRoom.y, 0, floorY - kRoom.y, hex(0xf9dbe3), hex(0xf2c2cf));
+    c.verticalGradient(kRoom.y, floorY - kRoom.y, hex(0xf9dbe3), hex(0xf2c2cf));
     for (double y = 70; y < floorY; y += 48)
         for (double x = 60 + (int(y) / 48 % 2) * 24; x < kRoom.right(); x += 48) {
             c.ellipse(x, y, 4, 4);

@@ -7,6 +7,7 @@
 #include "draw_characters.h"
 #include "draw_controls.h"
 #include "draw_help.h"
+#include "draw_props.h"
 #include "draw_scenes.h"
 #include "draw_vehicles.h"
 #include "palette.h"
@@ -36,8 +37,47 @@ const CaseInfo kCases[6] = {
 // What each level card says, per case: A is a puzzle, B a quiz, C the action.
 const char* kActionLabels[6] = {"Robots!", "Car chase", "Eggs", "Bombs", "Boat", "Train"};
 
+// What a card's picture shows of its case: the case itself, or the kind of level.
+enum class CardPicture { Story, Puzzle, Quiz, Action };
+
+// The action of level C, small: what the player will tap.
+void drawAction(const Canvas& c, int caseNumber, Box a) {
+    drawPlace(c, placeOfCase(caseNumber), a, caseNumber == 3);  // the fox in the tree
+    auto box = [&](double fx, double fy, double fw, double fh) {
+        return Box{int(a.x + a.w * fx), int(a.y + a.h * fy), int(a.w * fw), int(a.h * fh)};
+    };
+    switch (caseNumber) {
+        case 1:
+            for (int i = 0; i < 3; ++i)
+                drawRobot(c, box(0.05 + i * 0.3, 0.5 - i * 0.15, 0.2 + i * 0.06, 0.3 + i * 0.15),
+                          RobotState::Happy);
+            break;
+        case 2:
+            drawCar(c, box(0.08, 0.5, 0.5, 0.35), kRed);
+            drawCrate(c, box(0.7, 0.62, 0.14, 0.25));
+            break;
+        case 3:
+            for (int i = 0; i < 3; ++i)
+                drawProp(c, Prop::Egg, box(0.1 + i * 0.3, 0.15 + i * 0.2, 0.2, 0.3), PropStyle::Colour);
+            break;
+        case 4:
+            for (int i = 0; i < 3; ++i)
+                drawProp(c, Prop::PaintBomb, box(0.1 + i * 0.3, 0.55 - (i % 2) * 0.3, 0.22, 0.3),
+                         PropStyle::Colour);
+            break;
+        case 5:
+            drawBoat(c, box(0.05, 0.35, 0.45, 0.4));
+            drawProp(c, Prop::PaintBomb, box(0.65, 0.45, 0.2, 0.28), PropStyle::Colour);
+            break;
+        case 6:
+            drawTrain(c, box(0.02, 0.35, 0.5, 0.55));
+            drawRocket(c, box(0.6, 0.3, 0.35, 0.16));
+            break;
+    }
+}
+
 void drawCard(Canvas& c, int caseNumber, const std::string& label, const std::string& badge,
-              int pictureKind) {
+              CardPicture picture) {
     double w = c.width(), h = c.height();
     const CaseInfo& info = kCases[caseNumber - 1];
     c.roundedRect(5, 8, w - 10, h - 12, 26);
@@ -50,30 +90,28 @@ void drawCard(Canvas& c, int caseNumber, const std::string& label, const std::st
         Saved s(c);
         c.roundedRect(pic.x, pic.y, pic.w, pic.h, 18);
         cairo_clip(c.cr());
-        if (pictureKind == 0) {
+        if (picture == CardPicture::Action)
+            drawAction(c, caseNumber, pic);
+        else
             drawCaseStory(c, caseNumber, pic);
-        } else {
-            // a level card: the case picture, cut into pieces for A, shadowed for B
-            drawCaseStory(c, caseNumber, pic);
-            if (pictureKind == 1) {
-                cairo_t* cr = c.cr();
-                for (int i = 1; i < 3; ++i) {
-                    cairo_move_to(cr, pic.x + pic.w * i / 3.0, pic.y);
-                    cairo_line_to(cr, pic.x + pic.w * i / 3.0, pic.bottom());
-                    cairo_move_to(cr, pic.x, pic.y + pic.h * i / 3.0);
-                    cairo_line_to(cr, pic.right(), pic.y + pic.h * i / 3.0);
-                }
-                c.strokeWith(kWhite, 5);
-            } else if (pictureKind == 2) {
-                c.roundedRect(pic.x, pic.y, pic.w, pic.h, 18);
-                c.fillWith(palette::kShadow.withAlpha(0.55));
-                TextStyle q;
-                q.size = pic.h * 0.6;
-                q.colour = kYellow;
-                q.outline = 8;
-                q.outlineColour = kInk;
-                c.text("?", pic.x, pic.y, pic.w, pic.h, q);
+        if (picture == CardPicture::Puzzle) {  // cut into pieces
+            cairo_t* cr = c.cr();
+            for (int i = 1; i < 3; ++i) {
+                cairo_move_to(cr, pic.x + pic.w * i / 3.0, pic.y);
+                cairo_line_to(cr, pic.x + pic.w * i / 3.0, pic.bottom());
+                cairo_move_to(cr, pic.x, pic.y + pic.h * i / 3.0);
+                cairo_line_to(cr, pic.right(), pic.y + pic.h * i / 3.0);
             }
+            c.strokeWith(kWhite, 5);
+        } else if (picture == CardPicture::Quiz) {  // in shadow, with a question
+            c.roundedRect(pic.x, pic.y, pic.w, pic.h, 18);
+            c.fillWith(palette::kShadow.withAlpha(0.55));
+            TextStyle q;
+            q.size = pic.h * 0.6;
+            q.colour = kYellow;
+            q.outline = 8;
+            q.outlineColour = kInk;
+            c.text("?", pic.x, pic.y, pic.w, pic.h, q);
         }
     }
     c.roundedRect(pic.x, pic.y, pic.w, pic.h, 18);
@@ -157,7 +195,7 @@ void addMenuPictures(Catalogue& out) {
     // Case board
     for (int n = 1; n <= 6; ++n)
         out.add("game_" + std::to_string(n) + "_btn.png", kCaseButton, [n](Canvas& c) {
-            drawCard(c, n, kCases[n - 1].shortName, std::to_string(n), 0);
+            drawCard(c, n, kCases[n - 1].shortName, std::to_string(n), CardPicture::Story);
         });
     out.add("case_closed.png", kCaseButton, drawClosedStamp);
     out.add("game_lock_btn.png", kCaseButton, drawLock);
@@ -178,11 +216,11 @@ void addMenuPictures(Catalogue& out) {
         out.add(prefix + "_title.png", kCaseTitle,
                 [n](Canvas& c) { drawTitle(c, kCases[n - 1].title, "", kCases[n - 1].colour); });
         out.add(prefix + "_a.png", kLevelButton,
-                [n](Canvas& c) { drawCard(c, n, "Puzzle", "A", 1); });
+                [n](Canvas& c) { drawCard(c, n, "Puzzle", "A", CardPicture::Puzzle); });
         out.add(prefix + "_b.png", kLevelButton,
-                [n](Canvas& c) { drawCard(c, n, "Find it", "B", 2); });
+                [n](Canvas& c) { drawCard(c, n, "Find it", "B", CardPicture::Quiz); });
         out.add(prefix + "_c.png", kLevelButton,
-                [n](Canvas& c) { drawCard(c, n, kActionLabels[n - 1], "C", 3); });
+                [n](Canvas& c) { drawCard(c, n, kActionLabels[n - 1], "C", CardPicture::Action); });
     }
 }
 

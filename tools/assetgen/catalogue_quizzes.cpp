@@ -52,7 +52,8 @@ void addShadowSets(Catalogue& out, const std::string& prefix, const ShadowSet (&
     }
 }
 
-// The things hidden in each option quiz picture, by the option's file number.
+// The things hidden in each option quiz picture, by the option's file number. Their
+// silhouettes differ in outline, since a shadow is all the player sees.
 struct OptionQuiz {
     int caseNumber;
     Box picture;
@@ -63,14 +64,14 @@ struct OptionQuiz {
 
 const OptionQuiz kOptionQuizzes[] = {
     {2, {42, 42, 876, 484}, kOptions2, 5,
-     {Prop::Wheel, Prop::FuelCan, Prop::Cone, Prop::SteeringWheel, Prop::Key}},
+     {Prop::Spanner, Prop::FuelCan, Prop::Cone, Prop::Battery, Prop::Key}},
     {3, {42, 43, 876, 483}, kOptions3, 6,
      {Prop::Basket, Prop::Bucket, Prop::Sunflower, Prop::Umbrella, Prop::WateringCan, Prop::Boot}},
     {5, {42, 43, 876, 483}, kOptions5, 7,
      {Prop::Bottle, Prop::Fish, Prop::Shell, Prop::Flag, Prop::Anchor, Prop::Starfish,
       Prop::LifeRing}},
     {6, {42, 42, 876, 484}, kOptions6, 9,
-     {Prop::Ticket, Prop::Suitcase, Prop::Lantern, Prop::Clock, Prop::Hat, Prop::Ball,
+     {Prop::Ticket, Prop::Suitcase, Prop::Lantern, Prop::Key, Prop::Hat, Prop::Flag,
       Prop::Whistle, Prop::Teddy, Prop::Umbrella}},
 };
 

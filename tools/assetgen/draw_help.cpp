@@ -293,7 +293,7 @@ void drawHelp(Canvas& c, HelpKind kind) {
     const HelpPage& page = pageOf(kind);
     cairo_t* cr = c.cr();
     cairo_rectangle(cr, 0, 0, c.width(), c.height());
-    c.verticalGradient(0, 0, c.width(), c.height(), hex(0xffe6a8), hex(0xf7c873));
+    c.verticalGradient(0, c.height(), hex(0xffe6a8), hex(0xf7c873));
     for (int i = 0; i < 14; ++i) {
         c.ellipse(40 + i * 70, 30 + (i % 3) * 14, 8, 8);
         c.fillWith(kWhite.withAlpha(0.4));

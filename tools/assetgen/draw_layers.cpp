@@ -41,7 +41,7 @@ void periodicHills(const Canvas& c, double baseY, double height, int bumps, doub
 
 void drawHills(const Canvas& c) {
     cairo_rectangle(c.cr(), 0, 0, kStripWidth, 640);
-    c.verticalGradient(0, 0, kStripWidth, 640, hex(0x8fd3f4), hex(0xe3f5fc));
+    c.verticalGradient(0, 640, hex(0x8fd3f4), hex(0xe3f5fc));
     for (int i = 0; i < 5; ++i)
         wrapped(180 + i * 384, [&](double x) { drawCloud(c, x, 70 + (i % 2) * 50, 110); });
     periodicHills(c, 420, 150, 3, 0.5, hex(0xb5dd8a), 640);
@@ -183,9 +183,9 @@ const Canvas& layerStrip(Layer layer) {
 
 void drawSea(Canvas& c) {
     cairo_rectangle(c.cr(), 0, 0, 960, 150);
-    c.verticalGradient(0, 0, 960, 150, hex(0x8fd3f4), hex(0xd7f0fb));
+    c.verticalGradient(0, 150, hex(0x8fd3f4), hex(0xd7f0fb));
     cairo_rectangle(c.cr(), 0, 150, 960, 490);
-    c.verticalGradient(0, 150, 960, 490, hex(0x5cb8e6), hex(0x2a78b8));
+    c.verticalGradient(150, 490, hex(0x5cb8e6), hex(0x2a78b8));
 }
 
 void drawSeaMiddle(Canvas& c) {

@@ -159,14 +159,6 @@ struct PropPen {
                 c.roundedRect(-12, -12, 38, 12, 3);
                 c.fillWith(kCream);
                 break;
-            case Prop::Wheel:
-                c.ellipse(0, 0, 42, 42);
-                outlined(hex(0x3b3340));
-                c.ellipse(0, 0, 22, 22);
-                outlined(kGrey);
-                c.ellipse(0, 0, 6, 6);
-                outlined(kInk.mix(kGrey, 0.4), 2);
-                break;
             case Prop::Key:
                 c.ellipse(-22, 0, 18, 18);
                 outlined(kYellow);
@@ -202,16 +194,6 @@ struct PropPen {
                 outlined(kRed.mix(kInk, 0.2));
                 line(-18, -10, 18, 28, 4, kYellow);
                 line(18, -10, -18, 28, 4, kYellow);
-                break;
-            case Prop::SteeringWheel:
-                c.ellipse(0, 0, 42, 42);
-                c.strokeWith(kInk, 14);
-                c.ellipse(0, 0, 42, 42);
-                c.strokeWith(kPurple, 8);
-                line(-40, 0, 40, 0, 8, kPurple);
-                line(0, 0, 0, 40, 8, kPurple);
-                c.ellipse(0, 0, 11, 11);
-                outlined(kYellow);
                 break;
             case Prop::Basket:
                 cairo_new_sub_path(cr);
@@ -524,9 +506,10 @@ void drawProp(const Canvas& c, Prop prop, Box box, PropStyle style) {
             break;
         }
         case PropStyle::Found: {
+            // the glow fades out inside the picture, so its edges never show
             cairo_pattern_t* glow = cairo_pattern_create_radial(
                 box.x + box.w / 2.0, box.y + box.h / 2.0, 0, box.x + box.w / 2.0,
-                box.y + box.h / 2.0, std::max(box.w, box.h) / 2.0);
+                box.y + box.h / 2.0, std::min(box.w, box.h) / 2.0);
             cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.6, 0.95);
             cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.6, 0);
             cairo_set_source(cr, glow);

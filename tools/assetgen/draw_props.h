@@ -9,7 +9,7 @@ namespace assetgen {
 enum class Prop {
     Gear, Spanner, Battery, Bulb, Magnet,              // the toy shop
     Teddy, Clock, Lamp, Vase, Book,                    // Rhino's room
-    Wheel, Key, Cone, FuelCan, SteeringWheel,          // Pig's farm and the car
+    Key, Cone, FuelCan,                                // Pig's farm and the car
     Basket, Bucket, Sunflower, WateringCan, Boot, Umbrella,  // the hen yard
     Anchor, LifeRing, Fish, Shell, Starfish, Bottle, Flag,   // the beach
     Suitcase, Ticket, Lantern, Whistle, Ball, Hat,     // the station

@@ -201,7 +201,7 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
     const PlaceLook& look = lookOf(place);
     double gy = a.y + a.h * look.horizon;
     cairo_rectangle(cr, a.x, a.y, a.w, gy - a.y);
-    c.verticalGradient(a.x, a.y, a.w, gy - a.y, look.skyTop, look.skyBottom);
+    c.verticalGradient(a.y, gy - a.y, look.skyTop, look.skyBottom);
     if (look.indoor) {
         // wallpaper dots
         for (double y = a.y + 30; y < gy; y += 60)

@@ -107,13 +107,9 @@ void drawRobot(const Canvas& c, Box box, RobotState state) {
     }
 }
 
-void drawCar(const Canvas& c, Box box, const Rgba& body, bool facingRight) {
+void drawCar(const Canvas& c, Box box, const Rgba& body) {
     cairo_t* cr = c.cr();
     Fit fit(c, box, 170, 100);
-    if (!facingRight) {
-        cairo_translate(cr, 170, 0);
-        cairo_scale(cr, -1, 1);
-    }
     // cabin
     cairo_move_to(cr, 40, 44);
     cairo_line_to(cr, 58, 12);

@@ -9,7 +9,7 @@ namespace assetgen {
 enum class RobotState { Happy, Broken, Popping };
 
 void drawRobot(const Canvas& c, Box box, RobotState state);
-void drawCar(const Canvas& c, Box box, const Rgba& body, bool facingRight = true);
+void drawCar(const Canvas& c, Box box, const Rgba& body);
 void drawBoat(const Canvas& c, Box box);
 void drawTrain(const Canvas& c, Box box);
 void drawRocket(const Canvas& c, Box box);  // a paint rocket flying to the left
