@@ -26,6 +26,13 @@ inline std::string freshFolder() {
     return pattern;
 }
 
+// A scene that only writes its name: it stands in for a screen that a test leads to but does
+// not look into.
+class StandInScene : public engine::Scene {
+public:
+    StandInScene(engine::Engine& engine, const std::string& name) : engine::Scene(engine) { say(name); }
+};
+
 struct HarnessSettings {
     std::int64_t clockSeconds = 1700000000;
     std::string environment = "device";
@@ -67,17 +74,28 @@ public:
         return -1;
     }
 
+    // Puts a StandInScene under `name`, in place of any real screen of that name.
+    void standIn(const std::string& name) {
+        registry_.add(name, {nullptr, [name](engine::Engine& e) {
+                                 return std::unique_ptr<engine::Scene>(new StandInScene(e, name));
+                             }});
+    }
+
     void start() { app::startUp(*engine_); }
     // Enters `scene` as a plain switch with no tap, after start-up and the save file.
     void startAt(const std::string& scene) { app::startUp(*engine_, scene); }
     // Enters `scene` by a tap, as a control switching to it would.
+    // The switch comes from a control's handler, so the screen-wide handlers that the new scene
+    // registers are looked up after it and get the same tap.
     void enterByTap(const std::string& scene, double x = 480, double y = 320) {
         seedSave();
-        auto handle = engine_->screenTaps().add(
+        auto control = std::make_shared<engine::Image>("", 960, 640, 0);
+        control->setTapHandler(
             [this, scene](const engine::TapEvent&) { engine_->director().goTo(scene, engine::Effect::None); },
             0);
+        engine_->overlays()->insert(control);
         engine_->tap(x, y);
-        handle.cancel();
+        control->removeSelf();
     }
 
     void wait(long long ms) { session_->wait(ms); }
