@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -347,6 +348,42 @@ TEST(AssetPixels, FrameIsOpenOverThePlayField) {
         for (int x = 50; x <= 910; x += 43) ASSERT_EQ(frame.alpha(x, y), 0) << "frame covers (" << x << ", " << y << ")";
     for (auto [x, y] : {std::pair{10, 10}, {480, 20}, {950, 600}, {480, 600}, {20, 300}})
         EXPECT_EQ(frame.alpha(x, y), 255) << "border open at (" << x << ", " << y << ")";
+}
+
+// The pictures that lie under the frame's open middle leave no gap in it.
+TEST(AssetPixels, PlayFieldPicturesFillTheFramesOpening) {
+    Pixels frame("game_bg.png");
+    ASSERT_TRUE(frame.surface) << IMG_GetError();
+    Rect hole{960, 640, 0, 0};
+    int right = 0, bottom = 0;
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 960; ++x)
+            if (frame.alpha(x, y) < 255) {
+                hole.x = std::min(hole.x, x);
+                hole.y = std::min(hole.y, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    hole.w = right - hole.x;
+    hole.h = bottom - hole.y;
+    struct Under {
+        std::string name;
+        int x, y;
+    };
+    const Under unders[] = {
+        {"game_1_b_screen.png", 42, 42}, {"game_4_b_screen.png", 42, 45}, {"game_2_b_bg.png", 42, 42},
+        {"game_3_b_bg.png", 42, 43},     {"game_5_b_bg.png", 42, 43},     {"game_6_b_bg.png", 42, 42},
+        {"game_2_a_bg.png", 42, 42},     {"game_5_a_bg.png", 46, 43},     {"game_3_a_bg.png", 42, 42},
+        {"game_6_a_bg.png", 42, 42},     {"game_1_c_bg.png", 42, 42},     {"game_3_c_bg.png", 42, 42},
+        {"game_4_c_bg.png", 43, 45}};
+    for (const Under& u : unders) {
+        Rect r = placed(u.name, u.x, u.y);
+        EXPECT_TRUE(inside(hole, r)) << u.name << " " << str(r) << " leaves part of the opening "
+                                     << str(hole) << " bare";
+    }
+    // The swap puzzles have no board: their tiles cover the opening.
+    EXPECT_TRUE(inside(hole, {43, 44, 3 * 291, 3 * 160}));
+    EXPECT_TRUE(inside(hole, {44, 44, 4 * 218, 4 * 120}));
 }
 
 TEST(AssetPixels, PuzzlePiecesAreCutFromThePreview) {

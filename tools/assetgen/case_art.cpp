@@ -47,9 +47,12 @@ void drawLevelFrame(Canvas& c, bool openMiddle) {
     c.fillPreserve(kCream);
     c.strokeWith(kInk, 6);
     if (openMiddle) {
+        // The hole is a little smaller than the play field: pictures laid a few points inside
+        // it (the room at (43, 45), a board at (46, 43)) still meet the border without a gap.
+        const int inset = 4;
         cairo_save(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_rectangle(cr, f.x, f.y, f.w, f.h);
+        c.roundedRect(f.x + inset, f.y + inset, f.w - 2 * inset, f.h - 2 * inset, 8);
         cairo_fill(cr);
         cairo_restore(cr);
     }

@@ -6,6 +6,7 @@
 #include "draw_controls.h"
 #include "draw_props.h"
 #include "draw_scenes.h"
+#include "palette.h"
 
 namespace assetgen {
 
@@ -34,6 +35,28 @@ const ShadowSet kRoomSets[5] = {
     {Prop::Vase, {Prop::Book, Prop::Vase, Prop::Clock}},
     {Prop::Book, {Prop::Book, Prop::Lamp, Prop::Teddy}},
 };
+
+// The shadow-match screen: the case's place, faded, with a frame for the shadow and a table
+// for the three options, so nothing in the room looks like an answer.
+void drawQuizTable(Canvas& c, Place place) {
+    drawPlace(c, place, {0, 0, c.width(), c.height()});
+    cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+    c.fillWith(palette::kCream.withAlpha(0.7));
+    // screen (312, 108) is (270, 66) here; the options stand from y 383, here 341
+    c.roundedRect(254, 50, 368, 294, 30);
+    c.fillPreserve(palette::kWhite);
+    c.strokeWith(palette::kOrange, 6);
+    c.roundedRect(150, 326, 576, 150, 24);
+    c.fillPreserve(palette::kBrown.mix(palette::kYellow, 0.3));
+    c.strokeWith(palette::kInk, 5);
+    TextStyle ask;
+    ask.size = 72;
+    ask.colour = palette::kOrange;
+    ask.outline = 8;
+    ask.outlineColour = palette::kInk;
+    c.text("?", 660, 110, 120, 140, ask);
+    c.text("?", 96, 110, 120, 140, ask);
+}
 
 void addShadowSets(Catalogue& out, const std::string& prefix, const ShadowSet (&sets)[5]) {
     Box shadowBox{0, 0, kShadow.w, kShadow.h}, optionBox{0, 0, kShadowOption.w, kShadowOption.h};
@@ -98,10 +121,9 @@ void addOptionQuiz(Catalogue& out, const OptionQuiz& quiz) {
 }  // namespace
 
 void addQuizPictures(Catalogue& out) {
-    out.add("game_1_b_screen.png", kBoard,
-            [](Canvas& c) { drawPlace(c, Place::ToyShop, {0, 0, kBoard.w, kBoard.h}); });
+    out.add("game_1_b_screen.png", kBoard, [](Canvas& c) { drawQuizTable(c, Place::ToyShop); });
     out.add("game_4_b_screen.png", {kBoard.w, 481},
-            [](Canvas& c) { drawPlace(c, Place::Room, {0, 0, kBoard.w, 481}); });
+            [](Canvas& c) { drawQuizTable(c, Place::Room); });
     addShadowSets(out, "", kToyShopSets);
     addShadowSets(out, "game_4_", kRoomSets);
     out.add("right.png", kShadowOption, [](Canvas& c) { drawMark(c, true); });

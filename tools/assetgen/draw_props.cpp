@@ -114,7 +114,12 @@ struct PropPen {
                 c.ellipse(0, 16, 13, 13);
                 c.fillWith(kCream);
                 break;
-            case Prop::Clock:
+            case Prop::Clock:  // an alarm clock: bells and feet make its shadow its own
+                for (int s = -1; s <= 1; s += 2) {
+                    c.ellipse(s * 28, -36, 13, 11);
+                    outlined(kYellow);
+                    line(s * 22, 30, s * 32, 46, 6, kInk);
+                }
                 c.ellipse(0, 0, 42, 42);
                 outlined(kOrange);
                 c.ellipse(0, 0, 33, 33);
