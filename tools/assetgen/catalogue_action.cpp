@@ -27,8 +27,7 @@ void addLayer(Catalogue& out, const std::string& first, const std::string& secon
 
 // Shown while the robot level gets ready; the loading bar lies at (217, 399).
 void drawLoadingBackground(Canvas& c) {
-    drawPlace(c, Place::ToyShop, whole(kScreen));
-    drawRobot(c, {380, 60, 200, 242}, RobotState::Happy);
+    drawPlace(c, Place::ToyShop, whole(kScreen), true);
     c.roundedRect(170, 310, 620, 190, 30);
     c.fillPreserve(kCream.withAlpha(0.95));
     c.strokeWith(kInk, 5);
@@ -168,7 +167,7 @@ void drawPicturePlace(Canvas& c) {
 void addActionPictures(Catalogue& out) {
     // Robot level
     out.add("game_1_c_bg.png", kBoard,
-            [](Canvas& c) { drawPlace(c, Place::ToyShop, whole(kBoard)); });
+            [](Canvas& c) { drawPlace(c, Place::ToyShop, whole(kBoard), true); });
     out.add("game_1_c_robo.png", kRobot,
             [](Canvas& c) { drawRobot(c, whole(kRobot), RobotState::Happy); });
     out.add("game_1_c_robo_broken.png", kRobot,

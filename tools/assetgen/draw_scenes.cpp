@@ -15,19 +15,21 @@ namespace {
 
 struct PlaceLook {
     Rgba skyTop, skyBottom, ground;
-    double horizon;  // share of the height where the ground starts
+    double horizon;        // share of the height where the ground starts
+    double secondHorizon;  // the same in the place's second view
     bool indoor;
 };
 
 const PlaceLook& lookOf(Place p) {
     static const PlaceLook looks[] = {
-        {hex(0xf6dcae), hex(0xf2c98e), hex(0xb77b4a), 0.72, true},   // office
-        {hex(0xbfe3e0), hex(0x9fd3cf), hex(0xd9a066), 0.70, true},   // toy shop
-        {hex(0x8fd3f4), hex(0xd7f0fb), hex(0x8cc152), 0.62, false},  // farm
-        {hex(0xa7dcf6), hex(0xe4f5fc), hex(0x9ccc5a), 0.66, false},  // hen yard
-        {hex(0xf7d2dc), hex(0xf3bfcc), hex(0xc98b5a), 0.70, true},   // Rhino's room
-        {hex(0x7fcaf0), hex(0xcdeefb), hex(0x3f9fd6), 0.55, false},  // harbour
-        {hex(0x9fd7f2), hex(0xe2f4fb), hex(0xb9a38a), 0.68, false},  // station
+        {hex(0xf6dcae), hex(0xf2c98e), hex(0xb77b4a), 0.72, 0.72, true},   // office
+        // the toy shop's workshop has a deep floor for the robots walking up to the player
+        {hex(0xbfe3e0), hex(0x9fd3cf), hex(0xd9a066), 0.70, 0.50, true},   // toy shop
+        {hex(0x8fd3f4), hex(0xd7f0fb), hex(0x8cc152), 0.62, 0.62, false},  // farm
+        {hex(0xa7dcf6), hex(0xe4f5fc), hex(0x9ccc5a), 0.66, 0.66, false},  // hen yard
+        {hex(0xf7d2dc), hex(0xf3bfcc), hex(0xc98b5a), 0.70, 0.70, true},   // Rhino's room
+        {hex(0x7fcaf0), hex(0xcdeefb), hex(0x3f9fd6), 0.55, 0.55, false},  // harbour
+        {hex(0x9fd7f2), hex(0xe2f4fb), hex(0xb9a38a), 0.68, 0.68, false},  // station
     };
     return looks[static_cast<int>(p)];
 }
@@ -199,7 +201,7 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
     cairo_rectangle(cr, a.x, a.y, a.w, a.h);
     cairo_clip(cr);
     const PlaceLook& look = lookOf(place);
-    double gy = a.y + a.h * look.horizon;
+    double gy = a.y + a.h * (secondView ? look.secondHorizon : look.horizon);
     cairo_rectangle(cr, a.x, a.y, a.w, gy - a.y);
     c.verticalGradient(a.y, gy - a.y, look.skyTop, look.skyBottom);
     if (look.indoor) {
@@ -278,6 +280,25 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
             break;
         }
         case Place::ToyShop:
+            if (secondView) {
+                // the workshop: the big robot at the back, making little robots
+                // (the level's hearts sit top left, so the left wall stays low and plain)
+                for (int i = 0; i < 2; ++i) {
+                    double y = a.y + a.h * (0.18 + i * 0.16);
+                    shelf(c, a.x + a.w * 0.4, y, a.w * 0.3);
+                    const Prop parts[] = {Prop::Gear, Prop::Battery, Prop::Bulb, Prop::Spanner};
+                    for (int k = 0; k < 3; ++k) {
+                        int sz = int(a.h * 0.09);
+                        drawProp(c, parts[(i + k) % 4], {int(a.x + a.w * (0.42 + k * 0.09)), int(y - sz), sz, sz},
+                                 PropStyle::Colour);
+                    }
+                }
+                int rh = int(a.h * 0.42);
+                drawRobot(c, {int(a.x + a.w * 0.79), int(gy - rh * 0.96), int(rh * 0.83), rh},
+                          RobotState::Broken);
+                window(c, a.x + a.w * 0.06, a.y + a.h * 0.24, a.w * 0.16, a.h * 0.22);
+                break;
+            }
             for (int i = 0; i < 2; ++i) {
                 double y = a.y + a.h * (0.25 + i * 0.2);
                 shelf(c, a.x + a.w * 0.05, y, a.w * 0.3);
@@ -290,10 +311,6 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
                     drawProp(c, toys[(i + k + 1) % 4], {int(a.x + a.w * (0.67 + k * 0.09)), int(y - sz), sz, sz},
                              PropStyle::Colour);
                 }
-            }
-            if (secondView) {
-                int rh = int(a.h * 0.5);
-                drawRobot(c, {int(a.x + a.w * 0.4), int(gy - rh * 0.9), int(rh * 0.83), rh}, RobotState::Happy);
             }
             break;
         case Place::Farm:
