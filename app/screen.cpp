@@ -40,4 +40,8 @@ void Screen::leaveApp() {
     engine().device().requestExit();
 }
 
+void Screen::consumeBackKey() {
+    onKey([](const engine::KeyEvent& key) { return key.name == "back"; });
+}
+
 }  // namespace app

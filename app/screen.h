@@ -41,6 +41,10 @@ protected:
     // Tears down, then asks the platform to end the app.
     void leaveApp();
 
+    // A back-key handler that swallows "back"; like every key handler it outlives the screen, so
+    // from here on the key does nothing for the rest of the run.
+    void consumeBackKey();
+
 private:
     std::optional<ScreenAudio> audio_;
 };

@@ -1,19 +1,30 @@
 #include "app/screen_audio.h"
 
+#include <iostream>
+
 namespace app {
+
+namespace {
+constexpr int kMusic = AudioPlan::kMusicChannel;
+}
 
 ScreenAudio::ScreenAudio(engine::Mixer& mixer, Loader load, AudioPlan plan)
     : mixer_(mixer), load_(std::move(load)), plan_(std::move(plan)) {}
+
+void ScreenAudio::setVolumes(double music, double others) {
+    if (music_) mixer_.setVolume(kMusic, music);
+    for (int c : plan_.channels) mixer_.setVolume(c, others);
+}
 
 void ScreenAudio::open(bool soundOn) {
     if (!plan_.music.empty()) music_ = load_(plan_.music);
     for (const auto& e : plan_.effects) effects_.push_back(load_(e.file));
 
-    if (music_) mixer_.setVolume(AudioPlan::kMusicChannel, 0);
-    for (int c : plan_.channels) mixer_.setVolume(c, 0);
+    setVolumes(0, 0);
+    // Claiming a channel by a silent start and stop keeps it the screen's for later stops.
     if (music_) {
-        mixer_.play(music_, AudioPlan::kMusicChannel, 0);
-        mixer_.stop(AudioPlan::kMusicChannel);
+        mixer_.play(music_, kMusic, 0);
+        mixer_.stop(kMusic);
     }
     for (std::size_t i = 0; i < effects_.size(); ++i) {
         const int channel = plan_.effects[i].channel;
@@ -24,9 +35,23 @@ void ScreenAudio::open(bool soundOn) {
 
     on_ = soundOn;
     if (!on_) return;
-    if (music_) mixer_.setVolume(AudioPlan::kMusicChannel, plan_.musicVolume);
-    for (int c : plan_.channels) mixer_.setVolume(c, AudioPlan::kOnVolume);
-    if (music_) mixer_.play(music_, AudioPlan::kMusicChannel, plan_.musicRepeats);
+    setVolumes(plan_.musicVolume, AudioPlan::kOnVolume);
+    if (music_) mixer_.play(music_, kMusic, plan_.musicRepeats);
+}
+
+void ScreenAudio::turnOn() {
+    on_ = true;
+    setVolumes(plan_.musicVolume, AudioPlan::kOnVolume);
+    if (!music_) return;
+    if (mixer_.state(kMusic) == engine::ChannelState::Paused && mixer_.soundOn(kMusic) == music_)
+        mixer_.resume(kMusic);
+    else if (mixer_.state(kMusic) != engine::ChannelState::Playing)
+        mixer_.play(music_, kMusic, plan_.musicRepeats);
+}
+
+void ScreenAudio::turnOff() {
+    on_ = false;
+    pauseMusic();
 }
 
 engine::SoundId ScreenAudio::effect(const std::string& file) const {
@@ -36,13 +61,21 @@ engine::SoundId ScreenAudio::effect(const std::string& file) const {
 }
 
 void ScreenAudio::jingle(const std::string& file, int cutoffMs) {
-    if (on_) mixer_.playOnFreeChannel(effect(file), cutoffMs);
+    if (!on_) return;
+    const engine::SoundId sound = effect(file);
+    if (!sound) {
+        std::cerr << "jingle " << file << " is not among this screen's sounds; nothing plays\n";
+        return;
+    }
+    mixer_.playOnFreeChannel(sound, cutoffMs);
 }
 
-void ScreenAudio::pauseMusic() { mixer_.pause(AudioPlan::kMusicChannel); }
+void ScreenAudio::pauseMusic() {
+    if (music_) mixer_.pause(kMusic);
+}
 
 void ScreenAudio::stop() {
-    if (music_) mixer_.stop(AudioPlan::kMusicChannel);
+    if (music_) mixer_.stop(kMusic);
     for (const auto& e : plan_.effects)
         if (e.channel) mixer_.stop(e.channel);
 }

@@ -41,6 +41,12 @@ public:
     bool on() const { return on_; }
     void setOn(bool on) { on_ = on; }
 
+    // The sound switched on while the screen shows: the screen's volumes back up and the music
+    // playing, resumed where it was paused or started afresh.
+    void turnOn();
+    // The sound switched off while the screen shows: the music pauses, no more jingles.
+    void turnOff();
+
     // Plays one of the screen's effects on the first free channel, only while the sound is on.
     void jingle(const std::string& file, int cutoffMs);
     void pauseMusic();
@@ -51,6 +57,7 @@ public:
 
 private:
     engine::SoundId effect(const std::string& file) const;
+    void setVolumes(double music, double others);
 
     engine::Mixer& mixer_;
     Loader load_;

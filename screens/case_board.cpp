@@ -1,5 +1,161 @@
 #include "screens/case_board.h"
 
+#include <array>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/glow_cycle.h"
+#include "app/scene_catalogue.h"
+#include "app/screen.h"
+#include "screens/dialog_layout.h"
+
 namespace screens {
-void registerCaseBoard(engine::SceneRegistry&) {}
+
+namespace {
+
+constexpr int kCases = 6;
+
+// The top-left corner of each case's button; its stamp, lock and glow lie exactly over it.
+constexpr std::array<dialog::Spot, kCases> kCaseSpots = {{
+    {173, 91}, {387, 91}, {602, 91}, {173, 315}, {387, 315}, {602, 315},
+}};
+
+// What a row of `game_menu` at 1 opens: cases 1 to `open` shown without locks, cases 1 to
+// `closed` stamped. Rows act in stored order, so the last open row read places the glow.
+struct BoardRow {
+    const char* row;
+    int open;
+    int closed;
+};
+
+constexpr BoardRow kBoardRows[] = {
+    {"game_1", 1, 0}, {"game_2", 2, 1}, {"game_3", 3, 2}, {"game_4", 4, 3},
+    {"game_5", 5, 4}, {"game_6", 6, 5}, {"end", 6, 6},
+};
+
+// Long enough that the tap on the dialog's no button is over before the buttons under it listen.
+constexpr std::int64_t kReopenMs = 200;
+
+std::string caseName(int caseNumber) { return "game_" + std::to_string(caseNumber); }
+
+class CaseBoard : public app::Screen {
+public:
+    explicit CaseBoard(engine::Engine& engine) : app::Screen(engine, "game_menu") {
+        image("main_bg.png", 0, 0);
+        for (int i = 0; i < kCases; ++i)
+            buttons_[i] = image(caseName(i + 1) + "_btn.png", kCaseSpots[i].x, kCaseSpots[i].y, false);
+        for (int i = 0; i < kCases; ++i)
+            stamps_[i] = image("case_closed.png", kCaseSpots[i].x, kCaseSpots[i].y, false);
+        // Case 1 has no lock.
+        for (int i = 1; i < kCases; ++i) locks_[i] = image("game_lock_btn.png", kCaseSpots[i].x, kCaseSpots[i].y);
+        back_ = image("back_btn.png", 785, 540);
+        image("main_bg_shadow.png", 0, 0);
+        app::GlowCycle::Frames glow;
+        for (int f = 0; f < app::GlowCycle::kFrames; ++f)
+            glow[f] = image("game_menu_glow_" + std::to_string(f + 1) + ".png", 0, 0, false);
+        exitButton_ = image("exit_btn.png", dialog::kExitButton.x, dialog::kExitButton.y);
+        exitBackground_ = image("exit_bg.png", dialog::kBackground.x, dialog::kBackground.y, false);
+        exitYes_ = image(dialog::kYesFile, dialog::kYes.x, dialog::kYes.y, false);
+        exitNo_ = image(dialog::kNoFile, dialog::kNo.x, dialog::kNo.y, false);
+
+        app::AudioPlan plan;
+        plan.music = "game_menu_conv_start.mp3";
+        openAudio(plan);
+
+        int newest = 0;
+        for (const store::Flag& flag : progress().read(store::Table::GameMenu)) {
+            if (flag.value != 1) continue;
+            for (const BoardRow& row : kBoardRows)
+                if (flag.name == row.row) {
+                    open(row);
+                    newest = row.open;
+                }
+        }
+        // With no case open there is nothing to mark.
+        if (newest > 0) {
+            for (auto& frame : glow) {
+                frame->x = kCaseSpots[newest - 1].x;
+                frame->y = kCaseSpots[newest - 1].y;
+            }
+            glow_.emplace(glow);
+            every(app::GlowCycle::kTickMs, [this] { glow_->tick(); });
+        }
+
+        enableBoard();
+        enable(*exitButton_, [this](const engine::TapEvent&) { exit_btn_fn(); });
+        enable(*exitYes_, [this](const engine::TapEvent&) { exit_yes_fn(); });
+        enable(*exitNo_, [this](const engine::TapEvent&) { exit_no_fn(); });
+        consumeBackKey();
+    }
+
+private:
+    void open(const BoardRow& row) {
+        for (int i = 0; i < row.open; ++i) show(*buttons_[i]);
+        for (int i = 1; i < row.open; ++i) hide(*locks_[i]);
+        for (int i = 0; i < row.closed; ++i) show(*stamps_[i]);
+    }
+
+    // Locked cases take no taps: their buttons are hidden, and the locks have no handler.
+    void enableBoard() {
+        for (int i = 0; i < kCases; ++i)
+            enable(*buttons_[i], [this, i](const engine::TapEvent&) { game_N_btn_fn(i + 1); });
+        enable(*back_, [this](const engine::TapEvent&) { back_btn_fn(); });
+    }
+    void disableBoard() {
+        for (auto& button : buttons_) disable(*button);
+        disable(*back_);
+    }
+
+    // Into case N: its story the first time, its case menu ever after.
+    void game_N_btn_fn(int caseNumber) {
+        teardown();
+        const std::string introRow = "intro_" + std::to_string(caseNumber);
+        std::optional<int> intro;
+        for (const store::Flag& flag : progress().read(store::Table::GameOne))
+            if (flag.name == introRow) intro = flag.value;
+        if (!intro)
+            std::cerr << "the save file has no usable row " << introRow << "; opening the case menu\n";
+        if (intro == 1) {
+            progress().set(store::Table::GameOne, introRow, 0);
+            goTo(caseName(caseNumber) + "_intro");
+        } else {
+            goTo(caseName(caseNumber) + "_menu");
+        }
+    }
+
+    void back_btn_fn() { leave("main_menu"); }
+
+    void exit_btn_fn() {
+        // Opened again while closing: the buttons under the dialog must stay deaf.
+        reopen_.cancel();
+        disableBoard();
+        hide(*exitButton_);
+        for (auto* part : {&exitBackground_, &exitYes_, &exitNo_}) show(**part);
+    }
+    void exit_no_fn() {
+        show(*exitButton_);
+        for (auto* part : {&exitBackground_, &exitYes_, &exitNo_}) hide(**part);
+        reopen_ = after(kReopenMs, [this] { enableBoard(); });
+    }
+    void exit_yes_fn() {
+        hide(*exitButton_);
+        leaveApp();
+    }
+
+    std::array<std::shared_ptr<engine::Image>, kCases> buttons_;
+    std::array<std::shared_ptr<engine::Image>, kCases> stamps_;
+    std::array<std::shared_ptr<engine::Image>, kCases> locks_;
+    std::shared_ptr<engine::Image> back_, exitButton_, exitBackground_, exitYes_, exitNo_;
+    std::optional<app::GlowCycle> glow_;
+    engine::Handle reopen_;
+};
+
+}  // namespace
+
+void registerCaseBoard(engine::SceneRegistry& registry) {
+    app::registerScreen<CaseBoard>(registry, "game_menu", nullptr);
+}
+
 }  // namespace screens

@@ -1,5 +1,177 @@
 #include "screens/main_menu.h"
 
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "app/scene_catalogue.h"
+#include "app/screen.h"
+#include "screens/dialog_layout.h"
+
 namespace screens {
-void registerMainMenu(engine::SceneRegistry&) {}
+
+namespace {
+
+// Kept from one visit of the menu to the next within a run: which first button it shows. The
+// save row decides on every visit; this is what stays when the row cannot be read.
+struct MainMenuMemory {
+    int newgame_flag = 1;
+};
+
+enum Control {
+    NewGame,
+    Continue,
+    SoundOn,
+    SoundOff,
+    Reset,
+    ResetBackground,
+    ResetYes,
+    ResetNo,
+    ExitButton,
+    ExitBackground,
+    ExitYes,
+    ExitNo,
+    kControls,
+    kDecor = kControls,
+};
+
+struct Placement {
+    const char* file;
+    dialog::Spot at;
+    Control control;
+};
+
+// Bottom to top. Whether a control shows follows from the menu's state (MainMenu::refresh).
+constexpr Placement kImages[] = {
+    {"main_bg.png", {0, 0}, kDecor},
+    {"main_bg_shadow.png", {0, 0}, kDecor},
+    {"menu_title.png", {285, 72}, kDecor},
+    {"newgame.png", {325, 267}, NewGame},
+    {"continue.png", {325, 267}, Continue},
+    {"sound_on.png", {325, 387}, SoundOn},
+    {"sound_off.png", {325, 387}, SoundOff},
+    {"reset.png", {325, 507}, Reset},
+    {"reset_bg.png", dialog::kBackground, ResetBackground},
+    {dialog::kYesFile, dialog::kYes, ResetYes},
+    {dialog::kNoFile, dialog::kNo, ResetNo},
+    {"exit_btn.png", dialog::kExitButton, ExitButton},
+    {"exit_bg.png", dialog::kBackground, ExitBackground},
+    {dialog::kYesFile, dialog::kYes, ExitYes},
+    {dialog::kNoFile, dialog::kNo, ExitNo},
+};
+
+class MainMenu : public app::Screen {
+public:
+    MainMenu(engine::Engine& engine, std::shared_ptr<MainMenuMemory> memory)
+        : app::Screen(engine, "main_menu"), memory_(std::move(memory)) {
+        for (const Placement& p : kImages) {
+            auto picture = image(p.file, p.at.x, p.at.y);
+            if (p.control != kDecor) controls_[p.control] = picture;
+        }
+
+        app::AudioPlan plan;
+        plan.music = "main_menu_Case_1_2.mp3";
+        plan.channels = {2, 3};
+        openAudio(plan);
+
+        for (const store::Flag& flag : progress().read(store::Table::GameMenu))
+            if (flag.name == "new_game") memory_->newgame_flag = flag.value;
+
+        using Handler = void (MainMenu::*)();
+        const std::pair<Control, Handler> handlers[] = {
+            {NewGame, &MainMenu::newgame_fn},     {Continue, &MainMenu::continue_fn},
+            {SoundOn, &MainMenu::sound_on_fn},    {SoundOff, &MainMenu::sound_off_fn},
+            {Reset, &MainMenu::reset_fn},         {ResetYes, &MainMenu::reset_yes_fn},
+            {ResetNo, &MainMenu::reset_no_fn},    {ExitButton, &MainMenu::exit_btn_fn},
+            {ExitYes, &MainMenu::exit_yes_fn},    {ExitNo, &MainMenu::exit_no_fn},
+        };
+        for (const auto& [control, handler] : handlers)
+            enable(*controls_[control], [this, handler](const engine::TapEvent&) { (this->*handler)(); });
+        consumeBackKey();
+        refresh();
+    }
+
+private:
+    void newgame_fn() {
+        progress().set(store::Table::GameMenu, "new_game", 0);
+        leave("game_menu", engine::Effect::Fade);
+    }
+    void continue_fn() { leave("game_menu", engine::Effect::Fade); }
+
+    void sound_on_fn() {
+        progress().set(store::Table::GameMenu, "sound", 0);
+        audio().turnOff();
+        refresh();
+    }
+    void sound_off_fn() {
+        audio().turnOn();
+        progress().set(store::Table::GameMenu, "sound", 1);
+        refresh();
+    }
+
+    void reset_fn() {
+        resetDialogOpen_ = true;
+        refresh();
+    }
+    void reset_no_fn() {
+        resetDialogOpen_ = false;
+        refresh();
+    }
+    void reset_yes_fn() {
+        // A fresh copy of the seed has the sound on, so the menu is as on a first run.
+        if (progress().reset()) {
+            memory_->newgame_flag = 1;
+            audio().turnOn();
+        }
+        resetDialogOpen_ = false;
+        refresh();
+    }
+
+    void exit_btn_fn() {
+        exitDialogOpen_ = true;
+        refresh();
+    }
+    // Brings back what the exit dialog covered, an open reset dialog included.
+    void exit_no_fn() {
+        exitDialogOpen_ = false;
+        refresh();
+    }
+    void exit_yes_fn() { leaveApp(); }
+
+    // Shows exactly the controls of the menu's state. An open dialog hides the buttons beneath
+    // it: a shown control would take the taps meant for the dialog lying over it.
+    void refresh() {
+        const bool menu = !resetDialogOpen_ && !exitDialogOpen_;
+        const bool newGame = memory_->newgame_flag == 1;
+        const bool soundOn = audio().on();
+        const std::array<bool, kControls> shownNow = {
+            menu && newGame,
+            menu && !newGame,
+            menu && soundOn,
+            menu && !soundOn,
+            menu,
+            resetDialogOpen_,
+            // The exit dialog's own yes and no lie over these, showing the same pictures.
+            resetDialogOpen_ && !exitDialogOpen_,
+            resetDialogOpen_ && !exitDialogOpen_,
+            !exitDialogOpen_,
+            exitDialogOpen_,
+            exitDialogOpen_,
+            exitDialogOpen_,
+        };
+        for (int c = 0; c < kControls; ++c) shownNow[c] ? show(*controls_[c]) : hide(*controls_[c]);
+    }
+
+    std::shared_ptr<MainMenuMemory> memory_;
+    std::array<std::shared_ptr<engine::Image>, kControls> controls_;
+    bool resetDialogOpen_ = false;
+    bool exitDialogOpen_ = false;
+};
+
+}  // namespace
+
+void registerMainMenu(engine::SceneRegistry& registry) {
+    app::registerScreen<MainMenu>(registry, "main_menu", nullptr, std::make_shared<MainMenuMemory>());
+}
+
 }  // namespace screens
