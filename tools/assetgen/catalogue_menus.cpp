@@ -135,7 +135,7 @@ void drawCard(Canvas& c, int caseNumber, const std::string& label, const std::st
 void drawSplash(Canvas& c) {
     drawPlace(c, Place::Office, {0, 0, 960, 640});
     drawCharacter(c, Species::Hero, 250, 610, 470, 1);
-    drawCharacter(c, Species::Mole, 760, 610, 300, -1);
+    drawCharacter(c, Species::Mole, 850, 610, 270, -1);
     Box title{360, 90, 560, 230};
     c.roundedRect(title.x, title.y, title.w, title.h, 40);
     c.fillPreserve(kCream.withAlpha(0.92));
@@ -150,6 +150,17 @@ void drawSplash(Canvas& c) {
     sub.size = 40;
     sub.colour = kInk;
     c.text("and the six cases", title.x + 20, title.y + 150, title.w - 40, 60, sub);
+    // the six cases in a row of badges
+    for (int n = 1; n <= 6; ++n) {
+        Box badge{int(402 + (n - 1) * 62), 440, 58, 58};
+        c.ellipse(badge.x + 29, badge.y + 29, 29, 29);
+        c.fillPreserve(kCases[n - 1].colour.mix(kWhite, 0.5));
+        c.strokeWith(kInk, 4);
+        Saved s(c);
+        c.ellipse(badge.x + 29, badge.y + 29, 25, 25);
+        cairo_clip(c.cr());
+        drawAction(c, n, {badge.x - 8, badge.y + 4, 74, 52});
+    }
 }
 
 // The detective's office; the story intros are told on it too, so nobody stands in it.
