@@ -4,6 +4,7 @@
 
 #include "app/scene_catalogue.h"
 #include "app/screen.h"
+#include "case/case_names.h"
 
 namespace cases {
 
@@ -18,6 +19,19 @@ std::string pictureOf(Who who, const std::string& size) {
         case Who::Nobody: break;
     }
     return {};
+}
+
+ConversationScript introScript(const std::string& scene, const std::string& background,
+                               std::vector<Who> cast, std::vector<Who> speakers) {
+    ConversationScript script;
+    script.scene = scene;
+    script.background = background;
+    script.linePrefix = scene + "_d";
+    script.speakers = std::move(speakers);
+    script.cast = std::move(cast);
+    script.startCount = 0;
+    script.music = kConversationStartMusic;
+    return script;
 }
 
 namespace {

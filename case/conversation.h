@@ -49,6 +49,11 @@ struct ConversationScript {
 
 std::string pictureOf(Who who, const std::string& size);
 
+// What the story intros and level-C intros share: lines named after the scene, the opening
+// music, and the tap that opened the screen counted as 1. The caller fills in the rest.
+ConversationScript introScript(const std::string& scene, const std::string& background,
+                               std::vector<Who> cast, std::vector<Who> speakers);
+
 void registerConversations(engine::SceneRegistry& registry,
                            const std::vector<ConversationScript>& scripts);
 

@@ -31,24 +31,15 @@ std::vector<ConversationScript> levelCIntros() {
     using enum Layer;
     std::vector<ConversationScript> scripts;
     for (const LevelCIntroRow& row : kLevelCIntros) {
-        const std::string intro = caseScene(row.caseNumber, "c_intro");
-        scripts.push_back({
-            .scene = intro,
-            .background = row.background,
-            .linePrefix = intro + "_d",
-            .speakers = row.speakers,
-            .cast = row.cast,
-            .castSize = "small",
-            .layers = {Background, Lines, Cast, Skip, Shade},
-            // Line 1 shows from the start, so the tap that opened the screen (count 1) changes
-            // nothing and the player's first tap shows line 2.
-            .startCount = 0,
-            .opening = {1, row.speakers.front()},
-            .music = kConversationStartMusic,
-            .write = std::nullopt,
-            .next = caseScene(row.caseNumber, "c_help"),
-            .consumesBackKey = false,
-        });
+        ConversationScript script =
+            introScript(caseScene(row.caseNumber, "c_intro"), row.background, row.cast, row.speakers);
+        script.castSize = "small";
+        script.layers = {Background, Lines, Cast, Skip, Shade};
+        // Line 1 shows from the start, so the tap that opened the screen (count 1) changes
+        // nothing and the player's first tap shows line 2.
+        script.opening = {1, row.speakers.front()};
+        script.next = caseScene(row.caseNumber, "c_help");
+        scripts.push_back(std::move(script));
     }
     return scripts;
 }

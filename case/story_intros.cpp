@@ -41,23 +41,14 @@ std::vector<Layer> layersOf(LinePlace lines) {
 std::vector<ConversationScript> storyIntros() {
     std::vector<ConversationScript> scripts;
     for (const StoryIntroRow& row : kStoryIntros) {
-        const std::string intro = caseScene(row.caseNumber, "intro");
-        scripts.push_back({
-            .scene = intro,
-            .background = row.background,
-            .linePrefix = intro + "_d",
-            .speakers = row.speakers,
-            .cast = row.cast,
-            .castSize = "big",
-            .layers = layersOf(row.lines),
-            // Entered by a tap, which counts as 1 and shows line 1 at once.
-            .startCount = 0,
-            .opening = {},
-            .music = kConversationStartMusic,
-            .write = std::nullopt,
-            .next = caseScene(row.caseNumber, "menu"),
-            .consumesBackKey = row.consumesBackKey,
-        });
+        // Entered by a tap, which counts as 1 and shows line 1 at once.
+        ConversationScript script =
+            introScript(caseScene(row.caseNumber, "intro"), row.background, row.cast, row.speakers);
+        script.castSize = "big";
+        script.layers = layersOf(row.lines);
+        script.next = caseScene(row.caseNumber, "menu");
+        script.consumesBackKey = row.consumesBackKey;
+        scripts.push_back(std::move(script));
     }
     return scripts;
 }
