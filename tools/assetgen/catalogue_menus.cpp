@@ -163,6 +163,16 @@ void drawSplash(Canvas& c) {
     }
 }
 
+// The case's place, softened, with a board behind the three level cards.
+void drawCaseMenuBackground(Canvas& c, int caseNumber) {
+    drawPlace(c, placeOfCase(caseNumber), {0, 0, 960, 640});
+    cairo_rectangle(c.cr(), 0, 0, 960, 640);
+    c.fillWith(kCream.withAlpha(0.3));
+    c.roundedRect(70, 128, 884, 396, 34);
+    c.fillPreserve(kCases[caseNumber - 1].colour.mix(kWhite, 0.55).withAlpha(0.75));
+    c.strokeWith(kInk.withAlpha(0.6), 4);
+}
+
 // The detective's office; the story intros are told on it too, so nobody stands in it.
 void drawMainBackground(Canvas& c) { drawPlace(c, Place::Office, {0, 0, 960, 640}); }
 
@@ -221,9 +231,7 @@ void addMenuPictures(Catalogue& out) {
     out.add("game_x_lock.png", kLevelButton, drawLock);
     for (int n = 1; n <= 6; ++n) {
         std::string prefix = "game_" + std::to_string(n);
-        out.add(prefix + "_menu_bg.png", kScreen, [n](Canvas& c) {
-            drawPlace(c, placeOfCase(n), {0, 0, 960, 640});
-        });
+        out.add(prefix + "_menu_bg.png", kScreen, [n](Canvas& c) { drawCaseMenuBackground(c, n); });
         out.add(prefix + "_title.png", kCaseTitle,
                 [n](Canvas& c) { drawTitle(c, kCases[n - 1].title, "", kCases[n - 1].colour); });
         out.add(prefix + "_a.png", kLevelButton,
