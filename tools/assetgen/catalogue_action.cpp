@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "draw_characters.h"
 #include "draw_controls.h"
 #include "draw_layers.h"
 #include "draw_props.h"
@@ -119,6 +120,19 @@ void drawRoom(Canvas& c) {
     c.strokeWith(kInk, 2);
 }
 
+// The egg level's yard: Fox up in the tree with the eggs, and the soft grass along the bottom
+// (the ground the eggs must not reach lies at y 510, here 468).
+void drawEggYard(Canvas& c) {
+    drawPlace(c, Place::HenYard, whole(kBoard), true);
+    drawCharacter(c, Species::Fox, kBoard.w * 0.78, kBoard.h * 0.24, kBoard.h * 0.3, -1);
+    cairo_rectangle(c.cr(), 0, 466, kBoard.w, kBoard.h - 466);
+    c.fillWith(kGreen.mix(kInk, 0.2));
+    for (int x = 20; x < kBoard.w; x += 70) {
+        c.ellipse(x, 466, 6, 6);
+        c.fillWith(x / 70 % 2 ? kYellow : kPink);
+    }
+}
+
 void drawMat(Canvas& c) {
     c.roundedRect(4, 8, c.width() - 8, c.height() - 16, 30);
     c.fillPreserve(kRed.mix(kYellow, 0.35));
@@ -180,8 +194,7 @@ void addActionPictures(Catalogue& out) {
                 [f](Canvas& c) { drawLoadingBar(c, f); });
 
     // Egg level
-    out.add("game_3_c_bg.png", kBoard,
-            [](Canvas& c) { drawPlace(c, Place::HenYard, whole(kBoard), true); });
+    out.add("game_3_c_bg.png", kBoard, drawEggYard);
     out.add("game_3_c_egg.png", kEgg,
             [](Canvas& c) { drawProp(c, Prop::Egg, whole(kEgg), PropStyle::Colour); });
 

@@ -315,6 +315,10 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
             break;
         case Place::Farm:
             barn(c, a.x + a.w * 0.08, gy - a.h * 0.2, a.w * 0.18);
+            if (secondView) {  // the hill road, with Pig's red car far along it
+                int cw = int(a.w * 0.12);
+                drawCar(c, {int(a.x + a.w * 0.47), int(gy - cw * 0.45), cw, int(cw * 0.6)}, kRed);
+            }
             drawTree(c, a.x + a.w * 0.8, gy + a.h * 0.02, a.h * 0.35, kGreen.mix(kInk, 0.1));
             cairo_move_to(cr, a.x + a.w * 0.45, gy);
             cairo_line_to(cr, a.x + a.w * 0.55, gy);
@@ -331,19 +335,19 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
                 cairo_rectangle(cr, x, gy - a.h * 0.06, 12, a.h * 0.1);
             }
             outlined(c, kCream, 2.5);
-            if (secondView) {
-                // Fox up in the tree with the eggs, and the soft grass where they must not land
-                drawCharacter(c, Species::Fox, a.x + a.w * 0.78, gy - a.h * 0.42, a.h * 0.3, -1);
-                cairo_rectangle(cr, a.x, a.bottom() - a.h * 0.05, a.w, a.h * 0.05);
-                c.fillWith(kGreen.mix(kInk, 0.2));
-                for (double x = a.x + 20; x < a.right(); x += 70) {
-                    c.ellipse(x, a.bottom() - a.h * 0.05, 6 * s, 6 * s);
-                    c.fillWith(int(x) / 70 % 2 ? kYellow : kPink);
-                }
-            }
             break;
         case Place::Room:
             window(c, a.x + a.w * 0.7, a.y + a.h * 0.12, a.w * 0.2, a.h * 0.3);
+            if (secondView) {  // ready for Rhino's party
+                for (int i = 0; i < 3; ++i) {
+                    double bx = a.x + a.w * (0.45 + i * 0.07), by = a.y + a.h * (0.2 + (i % 2) * 0.06);
+                    cairo_move_to(cr, bx, by + a.h * 0.07);
+                    cairo_line_to(cr, bx + 6 * s, gy - a.h * 0.1);
+                    c.strokeWith(kInk, 2);
+                    c.ellipse(bx, by, a.w * 0.03, a.h * 0.07);
+                    outlined(c, i == 0 ? kRed : i == 1 ? kYellow : kTeal, 3);
+                }
+            }
             c.roundedRect(a.x + a.w * 0.05, gy - a.h * 0.16, a.w * 0.3, a.h * 0.18, 20);
             outlined(c, kPurple);
             c.roundedRect(a.x + a.w * 0.03, gy - a.h * 0.22, a.w * 0.06, a.h * 0.24, 12);
