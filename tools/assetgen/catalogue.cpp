@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include <set>
+
 namespace assetgen {
 
 bool buildCatalogue(const Story& story, Catalogue* out, std::string* error) {
@@ -9,6 +11,13 @@ bool buildCatalogue(const Story& story, Catalogue* out, std::string* error) {
     addPuzzlePictures(*out);
     addQuizPictures(*out);
     addActionPictures(*out);
+    // Two families drawing one file would leave it to whichever thread wrote last.
+    std::set<std::string> names;
+    for (const Picture& p : out->pictures())
+        if (!names.insert(p.name).second) {
+            *error = p.name + " is drawn twice";
+            return false;
+        }
     return true;
 }
 

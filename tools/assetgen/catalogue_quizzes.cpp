@@ -102,6 +102,13 @@ void addOptionQuiz(Catalogue& out, const OptionQuiz& quiz) {
     std::string prefix = "game_" + std::to_string(quiz.caseNumber) + "_b_";
     out.add(prefix + "bg.png", {quiz.picture.w, quiz.picture.h}, [quiz](Canvas& c) {
         drawPlace(c, placeOfCase(quiz.caseNumber), {0, 0, quiz.picture.w, quiz.picture.h});
+        // a soft patch of shade under each hidden thing, so it stands in the picture
+        for (int k = 0; k < quiz.count; ++k) {
+            Box b = quiz.spots[k].box;
+            c.ellipse(b.x - quiz.picture.x + b.w / 2.0, b.bottom() - quiz.picture.y - 6, b.w * 0.42,
+                      std::max(6.0, b.h * 0.07));
+            c.fillWith(palette::kInk.withAlpha(0.16));
+        }
     });
     for (int k = 0; k < quiz.count; ++k) {
         const OptionSpot& spot = quiz.spots[k];

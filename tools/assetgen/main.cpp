@@ -52,7 +52,7 @@ bool parse(int argc, char** argv, Options* o, std::string* problem) {
         else if (arg == "--story") o->story = value;
         else if (arg == "--jobs") {
             try {
-                o->jobs = static_cast<unsigned>(std::max(1, std::stoi(value)));
+                o->jobs = static_cast<unsigned>(std::clamp(std::stoi(value), 1, 64));
             } catch (...) {
                 *problem = "--jobs needs a whole number";
                 return false;
