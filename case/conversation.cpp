@@ -8,19 +8,6 @@
 
 namespace cases {
 
-std::string pictureOf(Who who, const std::string& size) {
-    switch (who) {
-        case Who::Hero: return "murek_" + size + ".png";
-        case Who::Mole: return "mole_" + size + ".png";
-        case Who::Chief: return "chief_" + size + ".png";
-        case Who::Fox: return "fox_" + size + ".png";
-        case Who::Rat: return "rat_" + size + ".png";
-        case Who::Raccoon: return "raccoon_" + size + ".png";
-        case Who::Nobody: break;
-    }
-    return {};
-}
-
 ConversationScript introScript(const std::string& scene, const std::string& background,
                                std::vector<Who> cast, std::vector<Who> speakers) {
     ConversationScript script;
@@ -38,6 +25,19 @@ namespace {
 
 constexpr double kSkipY = 550;
 constexpr double kTapHintY = 610;
+
+std::string pictureOf(Who who, const std::string& size) {
+    switch (who) {
+        case Who::Hero: return "murek_" + size + ".png";
+        case Who::Mole: return "mole_" + size + ".png";
+        case Who::Chief: return "chief_" + size + ".png";
+        case Who::Fox: return "fox_" + size + ".png";
+        case Who::Rat: return "rat_" + size + ".png";
+        case Who::Raccoon: return "raccoon_" + size + ".png";
+        case Who::Nobody: break;
+    }
+    return {};
+}
 
 class Conversation : public app::Screen {
 public:

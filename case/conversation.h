@@ -47,8 +47,6 @@ struct ConversationScript {
     int leaveCount() const { return static_cast<int>(speakers.size()) + 1; }
 };
 
-std::string pictureOf(Who who, const std::string& size);
-
 // What the story intros and level-C intros share: lines named after the scene, the opening
 // music, and the tap that opened the screen counted as 1. The caller fills in the rest.
 ConversationScript introScript(const std::string& scene, const std::string& background,
