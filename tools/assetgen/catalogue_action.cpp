@@ -28,7 +28,7 @@ void addLayer(Catalogue& out, const std::string& first, const std::string& secon
 
 // Shown while the robot level gets ready; the loading bar lies at (217, 399).
 void drawLoadingBackground(Canvas& c) {
-    drawPlace(c, Place::ToyShop, whole(kScreen), true);
+    drawPlace(c, Place::ToyShop, whole(kScreen), View::Action);
     c.roundedRect(170, 310, 620, 190, 30);
     c.fillPreserve(kCream.withAlpha(0.95));
     c.strokeWith(kInk, 5);
@@ -123,7 +123,7 @@ void drawRoom(Canvas& c) {
 // The egg level's yard: Fox up in the tree with the eggs, and the soft grass along the bottom
 // (the ground the eggs must not reach lies at y 510, here 468).
 void drawEggYard(Canvas& c) {
-    drawPlace(c, Place::HenYard, whole(kBoard), true);
+    drawPlace(c, Place::HenYard, whole(kBoard), View::Action);
     drawCharacter(c, Species::Fox, kBoard.w * 0.78, kBoard.h * 0.24, kBoard.h * 0.3, -1);
     cairo_rectangle(c.cr(), 0, 466, kBoard.w, kBoard.h - 466);
     c.fillWith(kGreen.mix(kInk, 0.2));
@@ -181,7 +181,7 @@ void drawPicturePlace(Canvas& c) {
 void addActionPictures(Catalogue& out) {
     // Robot level
     out.add("game_1_c_bg.png", kBoard,
-            [](Canvas& c) { drawPlace(c, Place::ToyShop, whole(kBoard), true); });
+            [](Canvas& c) { drawPlace(c, Place::ToyShop, whole(kBoard), View::Action); });
     out.add("game_1_c_robo.png", kRobot,
             [](Canvas& c) { drawRobot(c, whole(kRobot), RobotState::Happy); });
     out.add("game_1_c_robo_broken.png", kRobot,

@@ -92,7 +92,7 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
             n == 1 ? "game_1_c_conv_bg.png" : "game_" + std::to_string(n) + "_c_conv.png";
         out.add(first, kScreen, [n](Canvas& c) { drawPlace(c, placeOfCase(n), {0, 0, 960, 640}); });
         out.add(second, kScreen,
-                [n](Canvas& c) { drawPlace(c, placeOfCase(n), {0, 0, 960, 640}, true); });
+                [n](Canvas& c) { drawPlace(c, placeOfCase(n), {0, 0, 960, 640}, View::Action); });
     }
     return true;
 }

@@ -42,7 +42,7 @@ enum class CardPicture { Story, Puzzle, Quiz, Action };
 
 // The action of level C, small: what the player will tap.
 void drawAction(const Canvas& c, int caseNumber, Box a) {
-    drawPlace(c, placeOfCase(caseNumber), a, caseNumber == 3);  // the fox in the tree
+    drawPlace(c, placeOfCase(caseNumber), a, caseNumber == 3 ? View::Action : View::Usual);  // the tall tree
     auto box = [&](double fx, double fy, double fw, double fh) {
         return Box{int(a.x + a.w * fx), int(a.y + a.h * fy), int(a.w * fw), int(a.h * fh)};
     };

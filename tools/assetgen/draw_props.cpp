@@ -197,8 +197,10 @@ struct PropPen {
                 outlined(kRed);
                 c.roundedRect(-20, -42, 26, 12, 4);
                 outlined(kRed.mix(kInk, 0.2));
-                line(-18, -10, 18, 28, 4, kYellow);
-                line(18, -10, -18, 28, 4, kYellow);
+                cairo_move_to(cr, 0, -6);  // a drop of fuel on its side
+                cairo_curve_to(cr, 14, 10, 12, 26, 0, 26);
+                cairo_curve_to(cr, -12, 26, -14, 10, 0, -6);
+                outlined(kYellow, 2.5);
                 break;
             case Prop::Basket:
                 cairo_new_sub_path(cr);

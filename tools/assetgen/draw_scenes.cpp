@@ -195,7 +195,8 @@ void drawTree(const Canvas& c, double x, double groundY, double size, const Rgba
     c.fillWith(kWhite.withAlpha(0.3));
 }
 
-void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
+void drawPlace(const Canvas& c, Place place, Box a, View view) {
+    const bool secondView = view == View::Action;
     cairo_t* cr = c.cr();
     Saved saved(c);
     cairo_rectangle(cr, a.x, a.y, a.w, a.h);
@@ -234,6 +235,7 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
             c.fillWith(look.ground);
         }
     }
+    if (view == View::Backdrop) return;
     double s = a.h / 640.0;
     switch (place) {
         case Place::Office: {
@@ -374,7 +376,8 @@ void drawPlace(const Canvas& c, Place place, Box a, bool secondView) {
 }
 
 void drawCaseStory(const Canvas& c, int n, Box a) {
-    drawPlace(c, placeOfCase(n), a);
+    // the rotation pictures place every thing themselves, one to a piece
+    drawPlace(c, placeOfCase(n), a, n == 2 || n == 5 ? View::Backdrop : View::Usual);
     double s = std::min(a.h / 484.0, a.w / 876.0 * 1.3);
     auto box = [&](double fx, double fy, double fw, double fh) {
         return Box{int(a.x + a.w * fx), int(a.y + a.h * fy), int(a.w * fw), int(a.h * fh)};
@@ -396,16 +399,21 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             prop(Prop::Ball, 0.84, 0.78, 0.1, 0.16);
             prop(Prop::Gear, 0.6, 0.86, 0.06, 0.1);
             break;
-        case 2:  // Pig's farm, and his red car on the road
-            drawCar(c, box(0.36, 0.58, 0.34, 0.34), kRed);
-            who(Species::Pig, 0.2, 0.97, 220, 1);
-            prop(Prop::Cone, 0.75, 0.8, 0.07, 0.14);
-            prop(Prop::Basket, 0.05, 0.82, 0.09, 0.14);
+        case 2:  // Pig's farm map. The rotation pieces lie on a checkerboard of 133-point cells
+                 // (centres at x 0.2, 0.35, 0.5, 0.65, 0.8 and y 0.22, 0.5, 0.78 of the
+                 // picture); each piece holds a thing that is plainly upright or not.
+            barn(c, a.x + a.w * 0.14, a.y + a.h * 0.3, a.w * 0.12);
+            drawTree(c, a.x + a.w * 0.5, a.y + a.h * 0.34, a.h * 0.3, kGreen);
             for (int i = 0; i < 4; ++i) {
-                c.ellipse(a.x + a.w * (0.76 + 0.03 * i), a.y + a.h * (0.26 + 0.04 * (i % 2)), 7 * s, 7 * s);
+                c.ellipse(a.x + a.w * (0.47 + 0.02 * i), a.y + a.h * (0.1 + 0.03 * (i % 2)), 6 * s, 6 * s);
                 outlined(c, kRed, 2);
             }
-            drawCloud(c, a.x + a.w * 0.4, a.y + a.h * 0.28, a.h * 0.12);
+            prop(Prop::Sunflower, 0.76, 0.1, 0.09, 0.24);
+            who(Species::Pig, 0.35, 0.62, 150, 1);
+            drawCar(c, box(0.59, 0.42, 0.13, 0.15), kRed);
+            prop(Prop::Cone, 0.15, 0.66, 0.1, 0.24);
+            prop(Prop::Basket, 0.44, 0.66, 0.12, 0.24);
+            prop(Prop::FuelCan, 0.75, 0.66, 0.11, 0.24);
             break;
         case 3:  // the hen and her nest of eggs; an orange tail hangs from the tree
             who(Species::Hen, 0.25, 0.9, 250, 1);
@@ -433,13 +441,17 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             prop(Prop::Vase, 0.05, 0.18, 0.08, 0.2);
             prop(Prop::Book, 0.9, 0.5, 0.07, 0.1);
             break;
-        case 5:  // Fox's boat among floating bombs
-            drawBoat(c, box(0.38, 0.4, 0.28, 0.3));
-            who(Species::Fox, 0.5, 0.62, 120, 1);
-            for (int i = 0; i < 4; ++i) prop(Prop::PaintBomb, 0.12 + i * 0.23, 0.74 - (i % 2) * 0.12, 0.07, 0.12);
-            prop(Prop::Fish, 0.78, 0.44, 0.1, 0.12);
-            prop(Prop::LifeRing, 0.24, 0.5, 0.07, 0.12);
-            prop(Prop::Starfish, 0.86, 0.86, 0.07, 0.12);
+        case 5:  // the sea map, laid out like case 2 for the rotation pieces
+            lighthouse(c, a.x + a.w * 0.2, a.y + a.h * 0.34, a.h * 0.24);
+            prop(Prop::Flag, 0.46, 0.1, 0.08, 0.22);
+            drawCloud(c, a.x + a.w * 0.8, a.y + a.h * 0.18, a.h * 0.18);
+            prop(Prop::Fish, 0.77, 0.26, 0.07, 0.09);
+            drawBoat(c, box(0.29, 0.4, 0.12, 0.16));
+            who(Species::Fox, 0.35, 0.5, 60, 1);
+            prop(Prop::PaintBomb, 0.6, 0.39, 0.1, 0.2);
+            prop(Prop::Anchor, 0.145, 0.66, 0.11, 0.24);
+            prop(Prop::Bottle, 0.445, 0.66, 0.11, 0.24);
+            prop(Prop::Starfish, 0.75, 0.66, 0.11, 0.24);
             break;
         case 6:  // Bear's train with its sweets, and a paint rocket flying in
             drawTrain(c, box(0.06, 0.3, 0.56, 0.56));

@@ -11,8 +11,11 @@ enum class Place { Office, ToyShop, Farm, HenYard, Room, Harbour, Station };
 // The place where case n (1 to 6) happens.
 Place placeOfCase(int caseNumber);
 
-// Fills `area` with the place; `outdoor` picks its second view (the scene of the action level).
-void drawPlace(const Canvas& c, Place place, Box area, bool secondView = false);
+// How much of a place to show: its usual view, the view where its action level happens, or
+// only its sky, walls and ground for a picture that brings its own things.
+enum class View { Usual, Action, Backdrop };
+
+void drawPlace(const Canvas& c, Place place, Box area, View view = View::Usual);
 
 // The picture each case is about, filling `area`: the puzzles are cut from it, the case board and
 // the case menus show it small.
