@@ -65,43 +65,34 @@ struct CaseOneScenario : ::testing::Test {
     std::string data = work + "/data";
     void TearDown() override { std::filesystem::remove_all(work); }
 
-    bool caseBoardBuilt() {
-        auto r = runScenario("", data, "--list-scenes");
-        return std::find(r.out.begin(), r.out.end(), "game_menu") != r.out.end();
-    }
     std::string dump(const std::string& name) const { return "dump " + work + "/" + name + ".json\n"; }
 };
 
-// Five taps read case 1's story to its end and the sixth leaves it.
-const std::string kReadTheStory = "tap 700 200\ntap 700 200\ntap 700 200\ntap 700 200\ntap 700 200\n";
+// The tap that opens case 1's story shows line 1; four more show lines 2 to 5.
+const std::string kReadTheStory = "tap 700 200\ntap 700 200\ntap 700 200\ntap 700 200\n";
 
 TEST_F(CaseOneScenario, StoryMenuReplayAndHelpFromAFreshSave) {
-    const bool board = caseBoardBuilt();
-    std::string script;
-    std::vector<std::string> expectedLines;
-    if (board) {
-        script += "tap-on game_1_btn.png\n" + dump("intro") + kReadTheStory + "tap 700 200\n";
-        expectedLines = {"game_menu", "game_1_intro", "game_1_menu"};
-    } else {
-        // Until the case board is built, the visit starts on the case menu.
-        expectedLines = {"game_1_menu"};
-    }
-    script += "wait 150\n" + dump("menu") + "tap-on intro_btn.png\n" + dump("replay") + kReadTheStory +
-              "tap 700 200\ntap-on game_1_a.png\n" + dump("help");
-    for (const char* line : {"game_1_intro", "game_1_menu", "game_1_a_help"}) expectedLines.push_back(line);
-
-    auto r = runScenario(script, data, board ? "--scene game_menu" : "--scene game_1_menu");
+    const std::string script = "tap-on game_1_btn.png\n" + dump("intro") + kReadTheStory +
+                               dump("last") + "tap 700 200\nwait 150\n" + dump("menu") +
+                               "tap-on intro_btn.png\n" + dump("replay") + kReadTheStory +
+                               "tap 700 200\ntap-on game_1_a.png\n" + dump("help");
+    auto r = runScenario(script, data, "--scene game_menu");
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_GE(r.out.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(r.out.begin() + 2, r.out.end()), expectedLines);
+    EXPECT_EQ(std::vector<std::string>(r.out.begin() + 2, r.out.end()),
+              (std::vector<std::string>{"game_menu", "game_1_intro", "game_1_menu", "game_1_intro",
+                                        "game_1_menu", "game_1_a_help"}));
 
-    if (board) {
-        const Dump intro = readDump(work + "/intro.json");
-        EXPECT_EQ(intro.scene, "game_1_intro");
-        EXPECT_EQ(intro.shown("game_1_intro_d1.png").size(), 1u) << "line 1 shows at once";
-        EXPECT_EQ(intro.shown("chief_big.png").size(), 1u);
-        EXPECT_EQ(intro.channel1, "game_menu_conv_start.mp3");
-    }
+    const Dump intro = readDump(work + "/intro.json");
+    EXPECT_EQ(intro.scene, "game_1_intro");
+    EXPECT_EQ(intro.shown("game_1_intro_d1.png").size(), 1u) << "line 1 shows at once";
+    EXPECT_EQ(intro.shown("chief_big.png").size(), 1u);
+    EXPECT_EQ(intro.channel1, "game_menu_conv_start.mp3");
+
+    const Dump last = readDump(work + "/last.json");
+    EXPECT_EQ(last.scene, "game_1_intro");
+    EXPECT_EQ(last.shown("game_1_intro_d5.png").size(), 1u);
+    EXPECT_EQ(last.shown("murek_big.png").size(), 1u);
 
     const Dump menu = readDump(work + "/menu.json");
     EXPECT_EQ(menu.scene, "game_1_menu");
@@ -126,8 +117,7 @@ TEST_F(CaseOneScenario, StoryMenuReplayAndHelpFromAFreshSave) {
     EXPECT_EQ(help.channel1, "");
 
     // The case board cleared intro_1 when it opened the story; the replay left it as it was.
-    EXPECT_EQ(testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "intro_1"),
-              board ? 0 : 1);
+    EXPECT_EQ(testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "intro_1"), 0);
 }
 
 }  // namespace
