@@ -1,0 +1,127 @@
+// The screens in front of the cases through the runner, as a player's runs: splash, main menu,
+// case board and back, reset and exit; checked on console lines, dumps and the save file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_harness.h"
+#include "scenario_support.h"
+
+namespace {
+
+using store::Table;
+using testing_support::readFile;
+using testing_support::runScenario;
+using testing_support::savedFlag;
+using Lines = std::vector<std::string>;
+
+struct Dump {
+    std::string scene;
+    Lines shown;        // images with an opacity above 0, bottom to top
+    std::string music;  // channel 1: its state, then the sound on it if any
+};
+
+Dump readDump(const std::string& path) {
+    Dump d;
+    std::istringstream in(readFile(path));
+    const std::regex scene(R"re("scene": "([a-z0-9_]+)")re");
+    const std::regex object(R"re("image": "([^"]+)".*"alpha": ([0-9.]+))re");
+    const std::regex channel(R"re("channel": 1, .*"state": "([a-z]+)", "sound": (?:"([^"]*)"|null))re");
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, m, scene)) d.scene = m[1];
+        if (std::regex_search(line, m, object) && std::stod(m[2]) > 0) d.shown.push_back(m[1]);
+        if (std::regex_search(line, m, channel))
+            d.music = m[2].matched ? std::string(m[1]) + " " + std::string(m[2]) : std::string(m[1]);
+    }
+    return d;
+}
+
+bool shows(const Dump& d, const std::string& image) {
+    return std::find(d.shown.begin(), d.shown.end(), image) != d.shown.end();
+}
+
+struct ShellScenario : ::testing::Test {
+    std::string work = testing_support::freshFolder();
+    std::string data = work + "/data";
+    void TearDown() override { std::filesystem::remove_all(work); }
+    std::string dumpTo(const std::string& name) { return "dump " + work + "/" + name + ".json\n"; }
+    Dump dumped(const std::string& name) { return readDump(work + "/" + name + ".json"); }
+    int saved(Table table, const std::string& row) { return savedFlag(data + "/brennik.sqlite", table, row); }
+};
+
+TEST_F(ShellScenario, FreshSaveThroughMenuBoardResetAndExit) {
+    const std::string script =
+        "# the splash fades to the main menu after 4800 ms\n"
+        "wait 5300\n" + dumpTo("menu") +
+        "tap-on newgame.png\nwait 500\n" + dumpTo("board") +
+        "tap-on back_btn.png\nwait 100\n" + dumpTo("again") +
+        "tap-on continue.png\nwait 500\ntap-on back_btn.png\nwait 100\n"
+        "tap-on sound_on.png\n" + dumpTo("quiet") +
+        "tap-on reset.png\ntap-on reset_yes.png\n" + dumpTo("reset") +
+        "tap-on exit_btn.png\ntap-on reset_yes.png\n" + dumpTo("never");
+    const auto r = runScenario(script, data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, (Lines{"main", "splash", "File not there", "main_menu", "game_menu", "main_menu",
+                            "game_menu", "main_menu", "deleted", "File not there", "copied"}));
+
+    const Dump menu = dumped("menu");
+    EXPECT_EQ(menu.scene, "main_menu");
+    EXPECT_TRUE(shows(menu, "newgame.png"));
+    EXPECT_FALSE(shows(menu, "continue.png"));
+    EXPECT_EQ(menu.music, "playing main_menu_Case_1_2.mp3");
+
+    const Dump board = dumped("board");
+    EXPECT_EQ(board.scene, "game_menu");
+    EXPECT_TRUE(shows(board, "game_1_btn.png"));
+    EXPECT_FALSE(shows(board, "game_2_btn.png"));
+    EXPECT_EQ(board.music, "playing game_menu_conv_start.mp3");
+
+    const Dump again = dumped("again");
+    EXPECT_TRUE(shows(again, "continue.png"));
+    EXPECT_FALSE(shows(again, "newgame.png"));
+
+    const Dump quiet = dumped("quiet");
+    EXPECT_TRUE(shows(quiet, "sound_off.png"));
+    EXPECT_EQ(quiet.music, "paused main_menu_Case_1_2.mp3");
+
+    const Dump reset = dumped("reset");
+    EXPECT_EQ(reset.scene, "main_menu");
+    EXPECT_TRUE(shows(reset, "newgame.png"));
+    EXPECT_TRUE(shows(reset, "sound_on.png"));
+    EXPECT_FALSE(shows(reset, "reset_bg.png"));
+    EXPECT_EQ(reset.music, "playing main_menu_Case_1_2.mp3");
+
+    EXPECT_FALSE(std::filesystem::exists(work + "/never.json")) << "the app ended at the exit";
+    EXPECT_EQ(saved(Table::GameMenu, "new_game"), 1);
+    EXPECT_EQ(saved(Table::GameMenu, "sound"), 1);
+    EXPECT_EQ(saved(Table::GameOne, "intro_1"), 1);
+}
+
+TEST_F(ShellScenario, ALaterRunContinuesWithTheSoundAsLeft) {
+    const auto first = runScenario(
+        "wait 5300\ntap-on sound_on.png\ntap-on newgame.png\nwait 500\n"
+        "tap-on exit_btn.png\ntap-on reset_yes.png\n",
+        data);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out.back(), "game_menu");
+    EXPECT_EQ(saved(Table::GameMenu, "new_game"), 0);
+    EXPECT_EQ(saved(Table::GameMenu, "sound"), 0);
+
+    const auto later = runScenario("wait 5300\n" + dumpTo("later") + "key back\n" + dumpTo("still"), data);
+    ASSERT_EQ(later.status, 0) << later.err;
+    EXPECT_EQ(later.out, (Lines{"main", "splash", "File already there", "main_menu"}));
+    const Dump menu = dumped("later");
+    EXPECT_TRUE(shows(menu, "continue.png"));
+    EXPECT_TRUE(shows(menu, "sound_off.png"));
+    EXPECT_EQ(menu.music, "stopped");
+    EXPECT_EQ(dumped("still").scene, "main_menu") << "the back key is consumed";
+}
+
+}  // namespace
