@@ -222,9 +222,11 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
         cairo_rectangle(cr, a.x, gy - 10, a.w, 12);
         c.fillWith(kInk.withAlpha(0.25));
     } else {
-        sun(c, a.x + a.w * 0.86, a.y + a.h * 0.15, a.h * 0.07);
-        drawCloud(c, a.x + a.w * 0.2, a.y + a.h * 0.14, a.h * 0.2);
-        drawCloud(c, a.x + a.w * 0.58, a.y + a.h * 0.1, a.h * 0.15);
+        if (view != View::Backdrop) {
+            sun(c, a.x + a.w * 0.86, a.y + a.h * 0.15, a.h * 0.07);
+            drawCloud(c, a.x + a.w * 0.2, a.y + a.h * 0.14, a.h * 0.2);
+            drawCloud(c, a.x + a.w * 0.58, a.y + a.h * 0.1, a.h * 0.15);
+        }
         if (place == Place::Harbour) {
             waves(c, a, gy, look.ground, 8);
             waves(c, a, gy + a.h * 0.12, look.ground.mix(kBlue, 0.4), 10);
@@ -376,8 +378,11 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
 }
 
 void drawCaseStory(const Canvas& c, int n, Box a) {
-    // the rotation pictures place every thing themselves, one to a piece
-    drawPlace(c, placeOfCase(n), a, n == 2 || n == 5 ? View::Backdrop : View::Usual);
+    // Each picture brings its own things onto a bare backdrop and puts a different one into every
+    // piece its puzzle cuts (a grid of thirds, of quarters in case 4; the rotation pieces of cases
+    // 2 and 5 lie on a checkerboard with centres at x 0.2 to 0.8 and y 0.22, 0.5, 0.78), so that
+    // no two pieces look alike and every turned piece shows its turn.
+    drawPlace(c, placeOfCase(n), a, View::Backdrop);
     double s = std::min(a.h / 484.0, a.w / 876.0 * 1.3);
     auto box = [&](double fx, double fy, double fw, double fh) {
         return Box{int(a.x + a.w * fx), int(a.y + a.h * fy), int(a.w * fw), int(a.h * fh)};
@@ -388,20 +393,25 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
     auto who = [&](Species sp, double fx, double fy, double height, int facing) {
         drawCharacter(c, sp, a.x + a.w * fx, a.y + a.h * fy, height * s, facing);
     };
-    // Every part of a puzzle picture shows something of its own, so each piece can be placed.
+    auto at = [&](double fx, double fy) { return std::pair{a.x + a.w * fx, a.y + a.h * fy}; };
     switch (n) {
-        case 1:  // the big robot, broken, with its red screw lost on the floor
-            window(c, a.x + a.w * 0.42, a.y + a.h * 0.05, a.w * 0.16, a.h * 0.2);
-            drawRobot(c, box(0.36, 0.22, 0.28, 0.7), RobotState::Broken);
-            who(Species::Duck, 0.16, 0.95, 220, 1);
-            prop(Prop::Screw, 0.7, 0.8, 0.05, 0.13);
-            prop(Prop::Cheese, 0.27, 0.84, 0.08, 0.1);
-            prop(Prop::Ball, 0.84, 0.78, 0.1, 0.16);
-            prop(Prop::Gear, 0.6, 0.86, 0.06, 0.1);
+        case 1: {  // the big robot, broken, in the toy shop; Duck took the photo
+            shelf(c, a.x + a.w * 0.03, a.y + a.h * 0.24, a.w * 0.27);
+            prop(Prop::Ball, 0.06, 0.1, 0.08, 0.14);
+            prop(Prop::Teddy, 0.17, 0.1, 0.08, 0.14);
+            window(c, a.x + a.w * 0.42, a.y + a.h * 0.04, a.w * 0.16, a.h * 0.24);
+            prop(Prop::Clock, 0.78, 0.05, 0.1, 0.22);
+            drawRobot(c, box(0.38, 0.36, 0.24, 0.6), RobotState::Broken);
+            who(Species::Duck, 0.16, 0.95, 230, 1);
+            shelf(c, a.x + a.w * 0.7, a.y + a.h * 0.56, a.w * 0.27);
+            prop(Prop::Book, 0.73, 0.44, 0.09, 0.12);
+            prop(Prop::Gear, 0.85, 0.42, 0.08, 0.14);
+            prop(Prop::Ball, 0.78, 0.8, 0.1, 0.16);
+            prop(Prop::Screw, 0.9, 0.84, 0.04, 0.12);
+            prop(Prop::Cheese, 0.27, 0.84, 0.06, 0.1);
             break;
-        case 2:  // Pig's farm map. The rotation pieces lie on a checkerboard of 133-point cells
-                 // (centres at x 0.2, 0.35, 0.5, 0.65, 0.8 and y 0.22, 0.5, 0.78 of the
-                 // picture); each piece holds a thing that is plainly upright or not.
+        }
+        case 2:  // Pig's farm map
             barn(c, a.x + a.w * 0.14, a.y + a.h * 0.3, a.w * 0.12);
             drawTree(c, a.x + a.w * 0.5, a.y + a.h * 0.34, a.h * 0.3, kGreen);
             for (int i = 0; i < 4; ++i) {
@@ -415,31 +425,40 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             prop(Prop::Basket, 0.44, 0.66, 0.12, 0.24);
             prop(Prop::FuelCan, 0.75, 0.66, 0.11, 0.24);
             break;
-        case 3:  // the hen and her nest of eggs; an orange tail hangs from the tree
-            who(Species::Hen, 0.25, 0.9, 250, 1);
-            drawProp(c, Prop::Basket, box(0.4, 0.44, 0.26, 0.22), PropStyle::Colour);
-            for (int i = 0; i < 4; ++i) prop(Prop::Egg, 0.43 + i * 0.05, 0.38, 0.07, 0.11);
-            cairo_move_to(c.cr(), a.x + a.w * 0.86, a.y + a.h * 0.36);
-            cairo_curve_to(c.cr(), a.x + a.w * 0.9, a.y + a.h * 0.5, a.x + a.w * 0.84, a.y + a.h * 0.56,
-                           a.x + a.w * 0.88, a.y + a.h * 0.62);
-            c.strokeWith(kInk, 22 * s);
-            cairo_move_to(c.cr(), a.x + a.w * 0.86, a.y + a.h * 0.36);
-            cairo_curve_to(c.cr(), a.x + a.w * 0.9, a.y + a.h * 0.5, a.x + a.w * 0.84, a.y + a.h * 0.56,
-                           a.x + a.w * 0.88, a.y + a.h * 0.62);
-            c.strokeWith(kOrange, 15 * s);
-            prop(Prop::Sunflower, 0.04, 0.62, 0.12, 0.3);
+        case 3: {  // the hen and her eggs; an orange tail hangs from the tree
+            auto [sx, sy] = at(0.17, 0.15);
+            sun(c, sx, sy, a.h * 0.08);
+            drawCloud(c, a.x + a.w * 0.5, a.y + a.h * 0.14, a.h * 0.2);
+            drawTree(c, a.x + a.w * 0.83, a.y + a.h * 0.62, a.h * 0.62, kGreen);
+            henHouse(c, a.x + a.w * 0.06, a.y + a.h * 0.48, a.w * 0.22);
+            drawProp(c, Prop::Basket, box(0.38, 0.44, 0.26, 0.2), PropStyle::Colour);
+            for (int i = 0; i < 4; ++i) prop(Prop::Egg, 0.41 + i * 0.05, 0.38, 0.07, 0.11);
+            for (int pass = 0; pass < 2; ++pass) {
+                cairo_move_to(c.cr(), a.x + a.w * 0.9, a.y + a.h * 0.36);
+                cairo_curve_to(c.cr(), a.x + a.w * 0.94, a.y + a.h * 0.46, a.x + a.w * 0.88,
+                               a.y + a.h * 0.52, a.x + a.w * 0.92, a.y + a.h * 0.6);
+                c.strokeWith(pass ? kOrange : kInk, (pass ? 15 : 22) * s);
+            }
+            prop(Prop::Sunflower, 0.06, 0.7, 0.12, 0.28);
+            prop(Prop::Bucket, 0.18, 0.8, 0.1, 0.16);
+            who(Species::Hen, 0.5, 0.97, 200, 1);
             break;
+        }
         case 4:  // Rhino's room with paint bombs about
-            window(c, a.x + a.w * 0.72, a.y + a.h * 0.1, a.w * 0.18, a.h * 0.28);
+            prop(Prop::Vase, 0.06, 0.03, 0.12, 0.2);
+            prop(Prop::PaintBomb, 0.32, 0.07, 0.08, 0.15);
+            prop(Prop::Clock, 0.55, 0.03, 0.12, 0.2);
+            window(c, a.x + a.w * 0.77, a.y + a.h * 0.08, a.w * 0.18, a.h * 0.34);
+            prop(Prop::Book, 0.06, 0.31, 0.12, 0.13);
+            prop(Prop::Flag, 0.3, 0.28, 0.1, 0.2);
             who(Species::Rhino, 0.53, 0.97, 290, -1);
-            prop(Prop::PaintBomb, 0.04, 0.78, 0.08, 0.14);
-            prop(Prop::PaintBomb, 0.84, 0.72, 0.08, 0.14);
-            prop(Prop::PaintBomb, 0.3, 0.1, 0.06, 0.11);
-            prop(Prop::Clock, 0.45, 0.04, 0.09, 0.16);
-            prop(Prop::Lamp, 0.62, 0.52, 0.1, 0.2);
-            prop(Prop::Teddy, 0.22, 0.56, 0.08, 0.14);
-            prop(Prop::Vase, 0.05, 0.18, 0.08, 0.2);
-            prop(Prop::Book, 0.9, 0.5, 0.07, 0.1);
+            c.roundedRect(a.x + a.w * 0.03, a.y + a.h * 0.58, a.w * 0.36, a.h * 0.16, 16 * s);
+            outlined(c, kPurple);
+            prop(Prop::Teddy, 0.28, 0.5, 0.08, 0.14);
+            prop(Prop::Lamp, 0.76, 0.52, 0.12, 0.22);
+            prop(Prop::PaintBomb, 0.05, 0.78, 0.1, 0.18);
+            prop(Prop::Basket, 0.3, 0.8, 0.12, 0.17);
+            prop(Prop::Ball, 0.82, 0.8, 0.1, 0.17);
             break;
         case 5:  // the sea map, laid out like case 2 for the rotation pieces
             lighthouse(c, a.x + a.w * 0.2, a.y + a.h * 0.34, a.h * 0.24);
@@ -453,12 +472,18 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             prop(Prop::Bottle, 0.445, 0.66, 0.11, 0.24);
             prop(Prop::Starfish, 0.75, 0.66, 0.11, 0.24);
             break;
-        case 6:  // Bear's train with its sweets, and a paint rocket flying in
-            drawTrain(c, box(0.06, 0.3, 0.56, 0.56));
-            drawRocket(c, box(0.66, 0.14, 0.26, 0.14));
-            drawTree(c, a.x + a.w * 0.82, a.y + a.h * 0.6, a.h * 0.26, kGreen);
-            prop(Prop::Suitcase, 0.66, 0.42, 0.12, 0.14);
+        case 6: {  // Bear's train with its sweets, and a paint rocket flying in
+            auto [sx, sy] = at(0.5, 0.14);
+            sun(c, sx, sy, a.h * 0.08);
+            drawCloud(c, a.x + a.w * 0.16, a.y + a.h * 0.16, a.h * 0.2);
+            drawRocket(c, box(0.7, 0.12, 0.26, 0.12));
+            rails(c, a, a.y + a.h * 0.86);
+            drawTrain(c, box(0.04, 0.3, 0.6, 0.58));
+            drawTree(c, a.x + a.w * 0.86, a.y + a.h * 0.62, a.h * 0.26, kGreen);
+            prop(Prop::Suitcase, 0.68, 0.5, 0.1, 0.12);
+            prop(Prop::Lantern, 0.05, 0.76, 0.06, 0.12);
             break;
+        }
     }
 }
 
