@@ -133,6 +133,13 @@ void Canvas::blitFrom(const Canvas& source, int sx, int sy) const {
     cairo_restore(cr_);
 }
 
+bool Canvas::healthy(std::string* error) const {
+    cairo_status_t status = cairo_status(cr_);
+    if (status == CAIRO_STATUS_SUCCESS) return true;
+    if (error) *error = cairo_status_to_string(status);
+    return false;
+}
+
 bool Canvas::writePng(const std::string& path, std::string* error) const {
     cairo_surface_flush(surface_);
     cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());

@@ -53,6 +53,8 @@ public:
     // Copies a region of another canvas (same pixel scale) to (0, 0) of this one.
     void blitFrom(const Canvas& source, int sx, int sy) const;
 
+    // False with a message once a drawing step has put cairo in an error state.
+    bool healthy(std::string* error) const;
     bool writePng(const std::string& path, std::string* error) const;
 
 private:

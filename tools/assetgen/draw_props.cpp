@@ -485,6 +485,7 @@ struct PropPen {
 };
 
 void drawPlain(const Canvas& c, Prop prop, Box box) {
+    if (box.w <= 0 || box.h <= 0) return;  // too small to show; a zero scale would break cairo
     cairo_t* cr = c.cr();
     Saved saved(c);
     double s = std::min(box.w, box.h) / 100.0;

@@ -25,7 +25,7 @@ void wheel(const Canvas& c, double cx, double cy, double r) {
 // Maps a design drawn in a w x h unit box into `box`, keeping proportions and centring it.
 struct Fit {
     Fit(const Canvas& c, Box box, double w, double h) : saved(c) {
-        double s = std::min(box.w / w, box.h / h);
+        double s = std::max(1e-3, std::min(box.w / w, box.h / h));  // never a zero scale
         cairo_translate(c.cr(), box.x + (box.w - w * s) / 2, box.y + (box.h - h * s) / 2);
         cairo_scale(c.cr(), s, s);
     }

@@ -151,6 +151,10 @@ int main(int argc, char** argv) {
         const Picture& p = pictures[i];
         Canvas canvas(p.size.w, p.size.h);
         p.draw(canvas);
+        if (!canvas.healthy(message)) {
+            *message = p.name + ": drawing failed: " + *message;
+            return false;
+        }
         if (!o.sheet.empty()) thumbs[i] = {p.name, p.size, makeThumbnail(canvas)};
         return o.out.empty() || canvas.writePng((fs::path(o.out) / p.name).string(), message);
     };
