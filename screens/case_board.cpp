@@ -131,17 +131,21 @@ private:
         // Opened again while closing: the buttons under the dialog must stay deaf.
         reopen_.cancel();
         disableBoard();
-        hide(*exitButton_);
-        for (auto* part : {&exitBackground_, &exitYes_, &exitNo_}) show(**part);
+        showExitDialog(true);
     }
     void exit_no_fn() {
-        show(*exitButton_);
-        for (auto* part : {&exitBackground_, &exitYes_, &exitNo_}) hide(**part);
+        showExitDialog(false);
         reopen_ = after(kReopenMs, [this] { enableBoard(); });
     }
     void exit_yes_fn() {
         hide(*exitButton_);
         leaveApp();
+    }
+
+    // The exit button gives way to the dialog and comes back with its no.
+    void showExitDialog(bool open) {
+        for (const auto& part : {exitBackground_, exitYes_, exitNo_}) open ? show(*part) : hide(*part);
+        open ? hide(*exitButton_) : show(*exitButton_);
     }
 
     std::array<std::shared_ptr<engine::Image>, kCases> buttons_;

@@ -71,32 +71,28 @@ TEST_F(ShellScenario, FreshSaveThroughMenuBoardResetAndExit) {
     EXPECT_EQ(r.out, (Lines{"main", "splash", "File not there", "main_menu", "game_menu", "main_menu",
                             "game_menu", "main_menu", "deleted", "File not there", "copied"}));
 
-    const Dump menu = dumped("menu");
-    EXPECT_EQ(menu.scene, "main_menu");
-    EXPECT_TRUE(shows(menu, "newgame.png"));
-    EXPECT_FALSE(shows(menu, "continue.png"));
-    EXPECT_EQ(menu.music, "playing main_menu_Case_1_2.mp3");
-
-    const Dump board = dumped("board");
-    EXPECT_EQ(board.scene, "game_menu");
-    EXPECT_TRUE(shows(board, "game_1_btn.png"));
-    EXPECT_FALSE(shows(board, "game_2_btn.png"));
-    EXPECT_EQ(board.music, "playing game_menu_conv_start.mp3");
-
-    const Dump again = dumped("again");
-    EXPECT_TRUE(shows(again, "continue.png"));
-    EXPECT_FALSE(shows(again, "newgame.png"));
-
-    const Dump quiet = dumped("quiet");
-    EXPECT_TRUE(shows(quiet, "sound_off.png"));
-    EXPECT_EQ(quiet.music, "paused main_menu_Case_1_2.mp3");
-
-    const Dump reset = dumped("reset");
-    EXPECT_EQ(reset.scene, "main_menu");
-    EXPECT_TRUE(shows(reset, "newgame.png"));
-    EXPECT_TRUE(shows(reset, "sound_on.png"));
-    EXPECT_FALSE(shows(reset, "reset_bg.png"));
-    EXPECT_EQ(reset.music, "playing main_menu_Case_1_2.mp3");
+    struct Expected {
+        const char* dump;
+        const char* scene;
+        Lines shown, hidden;
+        const char* music;
+    };
+    const char* const menuMusic = "playing main_menu_Case_1_2.mp3";
+    const Expected expected[] = {
+        {"menu", "main_menu", {"newgame.png", "sound_on.png"}, {"continue.png"}, menuMusic},
+        {"board", "game_menu", {"game_1_btn.png"}, {"game_2_btn.png"}, "playing game_menu_conv_start.mp3"},
+        {"again", "main_menu", {"continue.png"}, {"newgame.png"}, menuMusic},
+        {"quiet", "main_menu", {"sound_off.png"}, {"sound_on.png"}, "paused main_menu_Case_1_2.mp3"},
+        {"reset", "main_menu", {"newgame.png", "sound_on.png"}, {"continue.png", "reset_bg.png"}, menuMusic},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.dump);
+        const Dump d = dumped(e.dump);
+        EXPECT_EQ(d.scene, e.scene);
+        for (const auto& image : e.shown) EXPECT_TRUE(shows(d, image)) << image;
+        for (const auto& image : e.hidden) EXPECT_FALSE(shows(d, image)) << image;
+        EXPECT_EQ(d.music, e.music);
+    }
 
     EXPECT_FALSE(std::filesystem::exists(work + "/never.json")) << "the app ended at the exit";
     EXPECT_EQ(saved(Table::GameMenu, "new_game"), 1);
