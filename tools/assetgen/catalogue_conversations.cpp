@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "draw_conversation.h"
 #include "draw_scenes.h"
+#include "draw_vehicles.h"
 
 namespace assetgen {
 
@@ -54,6 +55,17 @@ bool lineOf(const Story& story, const std::string& name, Line* line, std::string
     return true;
 }
 
+// Level C conversations happen where the action is. In case 1 the broken robot stands on the
+// shop floor between the speakers, where neither of them hides it.
+void drawActionConversationBackground(Canvas& c, int caseNumber) {
+    if (caseNumber != 1) {
+        drawPlace(c, placeOfCase(caseNumber), {0, 0, 960, 640}, View::Action);
+        return;
+    }
+    drawPlace(c, Place::ToyShop, {0, 0, 960, 640});
+    drawRobot(c, {385, 330, 190, 240}, RobotState::Broken);
+}
+
 }  // namespace
 
 bool addConversationPictures(Catalogue& out, const Story& story, std::string* error) {
@@ -91,8 +103,7 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
         std::string second =
             n == 1 ? "game_1_c_conv_bg.png" : "game_" + std::to_string(n) + "_c_conv.png";
         out.add(first, kScreen, [n](Canvas& c) { drawPlace(c, placeOfCase(n), {0, 0, 960, 640}); });
-        out.add(second, kScreen,
-                [n](Canvas& c) { drawPlace(c, placeOfCase(n), {0, 0, 960, 640}, View::Action); });
+        out.add(second, kScreen, [n](Canvas& c) { drawActionConversationBackground(c, n); });
     }
     return true;
 }
