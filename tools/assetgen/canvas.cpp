@@ -133,6 +133,27 @@ void Canvas::blitFrom(const Canvas& source, int sx, int sy) const {
     cairo_restore(cr_);
 }
 
+bool labelFontInstalled(std::string* error) {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoFontDescription* wanted = pango_font_description_from_string("Andika 20");
+    PangoFont* font = pango_font_map_load_font(map, context, wanted);
+    std::string family;
+    if (font) {
+        PangoFontDescription* got = pango_font_describe(font);
+        if (const char* name = pango_font_description_get_family(got)) family = name;
+        pango_font_description_free(got);
+        g_object_unref(font);
+    }
+    pango_font_description_free(wanted);
+    g_object_unref(context);
+    g_object_unref(map);
+    // Pango quietly falls back to another font, which would change every label.
+    if (family == "Andika") return true;
+    *error = "the font Andika is not installed (Debian package fonts-sil-andika)";
+    return false;
+}
+
 bool Canvas::healthy(std::string* error) const {
     cairo_status_t status = cairo_status(cr_);
     if (status == CAIRO_STATUS_SUCCESS) return true;

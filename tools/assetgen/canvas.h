@@ -63,6 +63,9 @@ private:
     cairo_t* cr_;
 };
 
+// True when the font the labels are set in is installed; otherwise says which package brings it.
+bool labelFontInstalled(std::string* error);
+
 // Saves and restores the cairo state around a scope.
 class Saved {
 public:

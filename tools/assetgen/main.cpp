@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
     std::string error;
     Story story;
     Catalogue catalogue;
-    if (!story.load(o.story, &error) || !buildCatalogue(story, &catalogue, &error)) {
+    if (!labelFontInstalled(&error) || !story.load(o.story, &error) ||
+        !buildCatalogue(story, &catalogue, &error)) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }
