@@ -198,12 +198,12 @@ void addMenuPictures(Catalogue& out) {
         {"reset.png", kMenuButton, {"Reset", kRed, Icon::Reset}},
         {"reset_yes.png", kDialogButton, {"Yes", kGreen, Icon::Yes}},
         {"reset_no.png", kDialogButton, {"No", kRed, Icon::No}},
-        {"exit_btn.png", kExitButton, {"", kRed, Icon::Exit}},
+        {"exit_btn.png", kExitButton, {"Exit", kRed, Icon::Exit}},
         {"back_btn.png", kCornerButton, {"Back", kPurple, Icon::Back}},
         {"intro_btn.png", kCornerButton, {"Intro", kTeal, Icon::Intro}},
         {"skip_btn.png", kCornerButton, {"Skip", kPurple, Icon::Skip}},
         {"game_menubtn.png", kFrameButton, {"Menu", kPurple, Icon::Menu}},
-        {"game_previewbtn.png", kFrameButton, {"Look", kTeal, Icon::Preview}},
+        {"game_previewbtn.png", kFrameButton, {"Preview", kTeal, Icon::Preview}},
     };
     for (const ButtonRow& row : buttons)
         out.add(row.name, row.size, [look = row.look](Canvas& c) { drawButton(c, look); });
