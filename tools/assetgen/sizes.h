@@ -80,7 +80,7 @@ inline constexpr Size kLowerBand{960, 213};
 
 // Train level: the train, laid at y 329, spans the missiles' centre heights 329 to 550.
 inline constexpr Size kTrain{310, 250};
-inline constexpr Size kMissile{96, 44};
+inline constexpr Size kMissile{120, 56};  // big enough for a small finger at full speed
 
 
 // Option quiz: each option's place (from the screens) and the size of its shadow, found and wrong
