@@ -1,5 +1,13 @@
 #include "levels/level_screens.h"
 
+#include "levels/puzzle/rotation_puzzle.h"
+#include "levels/puzzle/sliding_puzzle.h"
+#include "levels/puzzle/swap_puzzle.h"
+
 namespace levels {
-void registerLevelScreens(engine::SceneRegistry&) {}
+void registerLevelScreens(engine::SceneRegistry& registry) {
+    registerSwapPuzzles(registry);
+    registerRotationPuzzles(registry);
+    registerSlidingPuzzles(registry);
+}
 }  // namespace levels

@@ -1,0 +1,98 @@
+#include "levels/puzzle/rotation_puzzle.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_catalogue.h"
+#include "case/case_names.h"
+#include "levels/level_frame.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kPieces = 8;
+
+struct Place {
+    double x, y;
+};
+
+struct RotationRow {
+    int caseNumber;
+    const char* board;
+    Place boardAt;
+    // Top-left corners at creation: three across the top, two set between the columns, three
+    // across the bottom.
+    std::array<Place, kPieces> places;
+};
+
+const std::vector<RotationRow> kRotationPuzzles = {
+    {2, "game_2_a_bg.png", {42, 42},
+     {{{150, 84}, {416, 84}, {682, 84}, {283, 217}, {549, 217}, {150, 351}, {416, 351}, {682, 351}}}},
+    {5, "game_5_a_bg.png", {46, 43},
+     {{{147, 84}, {413, 84}, {680, 84}, {281, 218}, {547, 217}, {147, 350}, {413, 352}, {680, 350}}}},
+};
+
+// Clockwise degrees each piece starts at, the same in both cases.
+constexpr std::array<std::array<int, kPieces>, 3> kStartTurns = {{
+    {90, 270, 180, 270, 90, 180, 0, 90},
+    {270, 180, 90, 90, 180, 90, 270, 180},
+    {180, 90, 270, 90, 180, 0, 180, 270},
+}};
+
+constexpr int kQuarter = 90;
+constexpr int kWhole = 360;
+constexpr std::int64_t kCheckMs = 100;
+
+class RotationPuzzle : public LevelFrame {
+public:
+    RotationPuzzle(engine::Engine& engine, const RotationRow& row)
+        : LevelFrame(engine, row.caseNumber, Level::A) {
+        addBackground();
+        image(row.board, row.boardAt.x, row.boardAt.y);
+        addMenuButton();
+        addPreviewButton();
+        for (int k = 1; k <= kPieces; ++k) {
+            const Place& at = row.places[k - 1];
+            auto piece = addPiece(cases::caseScene(row.caseNumber, "a_" + std::to_string(k) + ".png"),
+                                  at.x, at.y, [this, k] { piece_fn(k); });
+            // Turns about its own centre without leaving its place.
+            piece->anchor = engine::Anchor::Centre;
+            piece->x += piece->width() / 2;
+            piece->y += piece->height() / 2;
+            pieces_[k - 1] = piece;
+        }
+        addPreviewAndConversation(Conversation::UnderPreview);
+
+        turns_ = kStartTurns[freshRandom().between(1, 3) - 1];
+        for (int k = 0; k < kPieces; ++k) pieces_[k]->rotation = turns_[k];
+        startPlay([this] { return check_fn(); }, kCheckMs);
+    }
+
+private:
+    void piece_fn(int k) {
+        int& turn = turns_[k - 1];
+        turn = (turn + kQuarter) % kWhole;
+        pieces_[k - 1]->rotation = turn;
+    }
+
+    bool check_fn() const {
+        for (int turn : turns_)
+            if (turn != 0) return false;
+        return true;
+    }
+
+    std::array<std::shared_ptr<engine::Image>, kPieces> pieces_;
+    std::array<int, kPieces> turns_{};
+};
+
+}  // namespace
+
+void registerRotationPuzzles(engine::SceneRegistry& registry) {
+    for (const RotationRow& row : kRotationPuzzles)
+        app::registerScreen<RotationPuzzle>(registry, cases::caseScene(row.caseNumber, "a"), nullptr, row);
+}
+
+}  // namespace levels

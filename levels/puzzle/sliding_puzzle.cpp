@@ -1,0 +1,109 @@
+#include "levels/puzzle/sliding_puzzle.h"
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_catalogue.h"
+#include "case/case_names.h"
+#include "levels/level_frame.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kSide = 3;
+constexpr int kCells = kSide * kSide;
+constexpr int kBlank = kCells;  // the bottom-right tile, never tapped
+
+struct SlidingRow {
+    int caseNumber;
+    const char* blank;
+    const char* board;
+    std::array<double, kSide> columnX;
+    std::array<double, kSide> rowY;
+};
+
+const std::vector<SlidingRow> kSlidingPuzzles = {
+    {3, "game_3_a9.png", "game_3_a_bg.png", {261, 407, 552}, {65, 211, 357}},
+    // Case 6 draws its blank with case 3's picture.
+    {6, "game_3_a9.png", "game_6_a_bg.png", {259, 406, 553}, {64, 211, 358}},
+};
+
+// The tile that starts in each cell, row by row from the top left; 9 is the blank.
+constexpr std::array<std::array<int, kCells>, 3> kArrangements = {{
+    {5, 4, 1, 8, 9, 7, 2, 3, 6},
+    {7, 2, 5, 8, 1, 6, 3, 4, 9},
+    {1, 9, 7, 2, 3, 5, 8, 4, 6},
+}};
+
+constexpr double kBoardX = 42;
+constexpr double kBoardY = 42;
+
+class SlidingPuzzle : public LevelFrame {
+public:
+    SlidingPuzzle(engine::Engine& engine, const SlidingRow& row)
+        : LevelFrame(engine, row.caseNumber, Level::A), row_(row) {
+        addBackground();
+        image(row.board, kBoardX, kBoardY);
+        addMenuButton();
+        addPreviewButton();
+        const std::string prefix = cases::caseScene(row.caseNumber, "a");
+        for (int t = 1; t < kBlank; ++t)
+            tiles_[t - 1] = addPiece(prefix + std::to_string(t) + ".png", cellX(t), cellY(t),
+                                     [this, t] { tile_fn(t); });
+        tiles_[kBlank - 1] = image(row.blank, cellX(kBlank), cellY(kBlank));
+        addPreviewAndConversation(Conversation::OverPreview);
+
+        const auto& start = kArrangements[freshRandom().between(1, 3) - 1];
+        for (int cell = 1; cell <= kCells; ++cell) place(start[cell - 1], cell);
+        startPlay([this] { return runtime_fn(); });
+    }
+
+private:
+    double cellX(int cell) const { return row_.columnX[(cell - 1) % kSide]; }
+    double cellY(int cell) const { return row_.rowY[(cell - 1) / kSide]; }
+
+    void place(int tile, int cell) {
+        cellOf_[tile - 1] = cell;
+        tiles_[tile - 1]->x = cellX(cell);
+        tiles_[tile - 1]->y = cellY(cell);
+    }
+
+    // Whether `cell` shares an edge with the blank's cell.
+    bool check(int cell) const {
+        const int blank = cellOf_[kBlank - 1] - 1;
+        const int c = cell - 1;
+        const int rows = std::abs(c / kSide - blank / kSide);
+        const int columns = std::abs(c % kSide - blank % kSide);
+        return rows + columns == 1;
+    }
+
+    void tile_fn(int tile) {
+        const int cell = cellOf_[tile - 1];
+        if (!check(cell)) return;
+        place(tile, cellOf_[kBlank - 1]);
+        place(kBlank, cell);
+    }
+
+    bool runtime_fn() const {
+        for (int t = 1; t <= kCells; ++t)
+            if (tiles_[t - 1]->x != cellX(t) || tiles_[t - 1]->y != cellY(t)) return false;
+        return true;
+    }
+
+    const SlidingRow& row_;
+    std::array<std::shared_ptr<engine::Image>, kCells> tiles_;
+    std::array<int, kCells> cellOf_{};
+};
+
+}  // namespace
+
+void registerSlidingPuzzles(engine::SceneRegistry& registry) {
+    for (const SlidingRow& row : kSlidingPuzzles)
+        app::registerScreen<SlidingPuzzle>(registry, cases::caseScene(row.caseNumber, "a"), nullptr, row);
+}
+
+}  // namespace levels

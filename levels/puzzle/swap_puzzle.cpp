@@ -1,0 +1,116 @@
+#include "levels/puzzle/swap_puzzle.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_catalogue.h"
+#include "case/case_names.h"
+#include "levels/level_frame.h"
+
+namespace levels {
+
+namespace {
+
+struct SwapRow {
+    int caseNumber;
+    std::vector<double> columnX;  // left to right; the grid is as many rows as columns
+    std::vector<double> rowY;     // top to bottom
+    const char* highlight;
+    // The tile that starts in each cell, row by row from the top left.
+    std::array<std::vector<int>, 3> arrangements;
+};
+
+const std::vector<SwapRow> kSwapPuzzles = {
+    {1, {43, 334, 625}, {44, 204, 364}, "select.png",
+     {{{3, 9, 7, 8, 4, 1, 2, 6, 5}, {4, 8, 5, 2, 6, 3, 1, 7, 9}, {5, 7, 1, 3, 2, 9, 4, 8, 6}}}},
+    {4, {44, 262, 480, 698}, {44, 164, 284, 404}, "select_2.png",
+     {{{8, 3, 11, 16, 15, 5, 7, 13, 1, 4, 2, 10, 6, 9, 12, 14},
+       {14, 4, 10, 1, 12, 7, 5, 16, 9, 2, 11, 8, 3, 13, 6, 15},
+       {3, 7, 16, 13, 1, 11, 5, 9, 2, 10, 4, 6, 14, 8, 12, 15}}}},
+};
+
+constexpr std::int64_t kSlideMs = 200;
+constexpr std::int64_t kLockMs = 300;
+
+class SwapPuzzle : public LevelFrame {
+public:
+    SwapPuzzle(engine::Engine& engine, const SwapRow& row)
+        : LevelFrame(engine, row.caseNumber, Level::A), row_(row) {
+        addBackground();
+        addMenuButton();
+        addPreviewButton();
+        const int cells = static_cast<int>(row.columnX.size() * row.rowY.size());
+        for (int k = 1; k <= cells; ++k) {
+            const std::string file = cases::caseScene(row.caseNumber, "a") + std::to_string(k) + ".png";
+            tiles_.push_back(addPiece(file, cellX(k), cellY(k), [this, k] { tile_fn(k); }));
+        }
+        highlight_ = addHighlight(row.highlight);
+        addPreviewAndConversation(Conversation::OverPreview);
+
+        const std::vector<int>& start = row.arrangements[freshRandom().between(1, 3) - 1];
+        for (int cell = 1; cell <= cells; ++cell) {
+            engine::Image& tile = *tiles_[start[cell - 1] - 1];
+            tile.x = cellX(cell);
+            tile.y = cellY(cell);
+        }
+        startPlay([this] { return runtime_fn(); });
+    }
+
+private:
+    double cellX(int cell) const { return row_.columnX[(cell - 1) % row_.columnX.size()]; }
+    double cellY(int cell) const { return row_.rowY[(cell - 1) / row_.columnX.size()]; }
+
+    void tile_fn(int tile) { swap(tile); }
+
+    // A pair is any two taps, the same tile twice included: that one trades places with itself.
+    void swap(int tile) {
+        if (completed()) return;
+        selection_[count_++] = tiles_[tile - 1];
+        show(*highlight_);
+        highlight_->x = selection_[0]->x;
+        highlight_->y = selection_[0]->y;
+        if (count_ < 2) return;
+
+        const double firstX = selection_[0]->x, firstY = selection_[0]->y;
+        const double secondX = selection_[1]->x, secondY = selection_[1]->y;
+        slide(selection_[0], secondX, secondY);
+        slide(selection_[1], firstX, firstY);
+        count_ = 0;
+        hide(*highlight_);
+        lockPieces();
+        after(kLockMs, [this] { unlockPieces(); });
+    }
+
+    void slide(const std::shared_ptr<engine::Image>& tile, double x, double y) {
+        engine::TweenSpec spec;
+        spec.timeMs = kSlideMs;
+        spec.x = x;
+        spec.y = y;
+        tween(tile, spec);
+    }
+
+    bool runtime_fn() const {
+        for (std::size_t k = 0; k < tiles_.size(); ++k) {
+            const int cell = static_cast<int>(k) + 1;
+            if (tiles_[k]->x != cellX(cell) || tiles_[k]->y != cellY(cell)) return false;
+        }
+        return true;
+    }
+
+    const SwapRow& row_;
+    std::vector<std::shared_ptr<engine::Image>> tiles_;
+    std::shared_ptr<engine::Image> highlight_;
+    std::array<std::shared_ptr<engine::Image>, 2> selection_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+void registerSwapPuzzles(engine::SceneRegistry& registry) {
+    for (const SwapRow& row : kSwapPuzzles)
+        app::registerScreen<SwapPuzzle>(registry, cases::caseScene(row.caseNumber, "a"), nullptr, row);
+}
+
+}  // namespace levels
