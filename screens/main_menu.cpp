@@ -144,21 +144,18 @@ private:
         const bool menu = !resetDialogOpen_ && !exitDialogOpen_;
         const bool newGame = memory_->newgame_flag == 1;
         const bool soundOn = audio().on();
-        const std::array<bool, kControls> shownNow = {
-            menu && newGame,
-            menu && !newGame,
-            menu && soundOn,
-            menu && !soundOn,
-            menu,
-            resetDialogOpen_,
-            // The exit dialog's own yes and no lie over these, showing the same pictures.
-            resetDialogOpen_ && !exitDialogOpen_,
-            resetDialogOpen_ && !exitDialogOpen_,
-            !exitDialogOpen_,
-            exitDialogOpen_,
-            exitDialogOpen_,
-            exitDialogOpen_,
-        };
+        const bool answering = resetDialogOpen_ && !exitDialogOpen_;
+        std::array<bool, kControls> shownNow{};
+        shownNow[NewGame] = menu && newGame;
+        shownNow[Continue] = menu && !newGame;
+        shownNow[SoundOn] = menu && soundOn;
+        shownNow[SoundOff] = menu && !soundOn;
+        shownNow[Reset] = menu;
+        shownNow[ResetBackground] = resetDialogOpen_;
+        // The exit dialog's own yes and no lie over these, showing the same pictures.
+        shownNow[ResetYes] = shownNow[ResetNo] = answering;
+        shownNow[ExitButton] = !exitDialogOpen_;
+        shownNow[ExitBackground] = shownNow[ExitYes] = shownNow[ExitNo] = exitDialogOpen_;
         for (int c = 0; c < kControls; ++c) shownNow[c] ? show(*controls_[c]) : hide(*controls_[c]);
     }
 
