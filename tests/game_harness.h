@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,12 @@ public:
         registry_.add(name, {nullptr, [name](engine::Engine& e) {
                                  return std::unique_ptr<engine::Scene>(new StandInScene(e, name));
                              }});
+    }
+
+    // Puts a scene of the test's own making under `name`, for pieces no real screen shows yet.
+    void addScene(const std::string& name,
+                  std::function<std::unique_ptr<engine::Scene>(engine::Engine&)> create) {
+        registry_.add(name, {nullptr, std::move(create)});
     }
 
     void start() { app::startUp(*engine_); }
