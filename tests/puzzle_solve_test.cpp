@@ -24,16 +24,16 @@ void play(GameHarness& game, const Puzzle& p, const std::vector<int>& taps, std:
     }
 }
 
-// When, after the final move, the screen sees the puzzle solved: the swap on the frame its slide
-// lands on, the sliding puzzle on the next frame, the rotation at the check timer's next look.
+// On which frame after the final move the screen sees the puzzle solved: the swap on the one its
+// slide lands on, the sliding puzzle on the next, the rotation at the check timer's next look.
 struct Recognition {
-    std::int64_t earliestMs, latestMs;
+    int earliest, latest;
 };
 Recognition recognition(Kind kind) {
     switch (kind) {
-        case Kind::Swap: return {200, 200};
-        case Kind::Rotation: return {0, 100};
-        case Kind::Sliding: return {34, 34};
+        case Kind::Swap: return {6, 6};
+        case Kind::Rotation: return {1, 3};
+        case Kind::Sliding: return {1, 1};
     }
     return {};
 }
@@ -55,18 +55,14 @@ TEST(PuzzleSolve, EveryArrangementSolvedInTheFewestMovesEndsInTheConversation) {
                 std::size_t next = 0;
                 while (next < taps.size()) {
                     play(game, p, taps, next);
-                    if (next < taps.size()) game.wait(p.kind == Kind::Swap ? 300 : 34);
+                    if (next < taps.size()) waitFrames(game, p.kind == Kind::Swap ? 9 : 1);
                     ASSERT_FALSE(game.shown(p.conversation)) << "solved early, after tap " << next;
                 }
                 EXPECT_EQ(game.row(Table::GameOne, p.levelB()), 0);
                 const Recognition seen = recognition(p.kind);
-                if (seen.earliestMs > 0) {
-                    game.wait(seen.earliestMs - 34);
-                    EXPECT_FALSE(game.shown(p.conversation)) << "seen solved before it was";
-                    game.wait(34);
-                } else {
-                    game.wait(seen.latestMs);
-                }
+                waitFrames(game, seen.earliest - 1);
+                EXPECT_FALSE(game.shown(p.conversation)) << "seen solved before it was";
+                waitFrames(game, seen.latest - seen.earliest + 1);
 
                 ASSERT_TRUE(game.shown(p.conversation));
                 EXPECT_TRUE(game.shown(p.character));
@@ -113,7 +109,7 @@ TEST(PuzzleSolve, TappingTheConversationDuringTheJingleStopsIt) {
     enter(game, p, 3);
     const std::vector<int> taps = solution(p, 3);
     for (std::size_t next = 0; next < taps.size();) play(game, p, taps, next);
-    game.wait(34);
+    waitFrames(game, 1);
     ASSERT_EQ(game.playing(2), "splash_sd.mp3");
     ASSERT_TRUE(game.tapOn(p.conversation));
     EXPECT_EQ(game.scene(), p.menu());

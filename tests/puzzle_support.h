@@ -212,6 +212,9 @@ inline void enter(GameHarness& game, const Puzzle& p, int arrangement, bool soun
     game.enterByTap(p.scene);
 }
 
+// Runs exactly n frames (a frame is 1000/30 ms).
+inline void waitFrames(GameHarness& game, int n) { game.wait(n * 1000LL / 30); }
+
 inline bool tappable(const GameHarness& game, const std::string& file, int nth = 1) {
     const engine::Image* i = imageOf(game, file, nth);
     return i && i->hasTapHandler();
