@@ -1,5 +1,7 @@
 #include "app/screen.h"
 
+#include <iostream>
+
 namespace app {
 
 store::ProgressStore progressStore(engine::Engine& engine) {
@@ -31,6 +33,11 @@ void Screen::teardown() {
 }
 
 void Screen::leave(const std::string& next, engine::Effect effect) {
+    if (!engine().director().has(next)) {
+        std::cerr << "scene " << next << " is not registered; staying on "
+                  << engine().director().currentName() << "\n";
+        return;
+    }
     teardown();
     goTo(next, effect);
 }

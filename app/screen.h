@@ -36,7 +36,8 @@ protected:
     // The screen's leave routine: its sounds stopped and freed, timers, tweens and listeners
     // gone, display objects removed.
     void teardown();
-    // Tears down, then switches.
+    // Tears down, then switches. A scene that is not there yet is reported on stderr and the
+    // screen stays as it is, whole, rather than torn down with nowhere to go.
     void leave(const std::string& next, engine::Effect effect = engine::Effect::None);
     // Tears down, then asks the platform to end the app.
     void leaveApp();

@@ -28,6 +28,7 @@ public:
     // screen then stays as it is.
     bool goTo(const std::string& name, Effect effect);
 
+    bool has(const std::string& name) const { return registry_.find(name) != nullptr; }
     const std::string& currentName() const { return currentName_; }
     Scene* current() const { return current_.get(); }
     // The owner of the scene being built or shown.

@@ -75,6 +75,8 @@ public:
         return -1;
     }
 
+    engine::SceneRegistry& registry() { return registry_; }
+
     // Puts a StandInScene under `name`, in place of any real screen of that name.
     void standIn(const std::string& name) {
         registry_.add(name, {nullptr, [name](engine::Engine& e) {
