@@ -159,6 +159,11 @@ void LevelFrame::applyLocks() {
         if (buttonsOn) enable(*button.image, button.fn);
         else disable(*button.image);
     }
+    // A conversation that finished under the preview takes taps only once the preview has gone,
+    // so the tap that hides the preview does not also leave the screen.
+    if (conversationTarget_ && completed() &&
+        !(previewShowing() && layout_ == Conversation::UnderPreview))
+        enable(*conversationTarget_, [this](const engine::TapEvent&) { conversation_fn(); });
 }
 
 void LevelFrame::previewbtn_fn() {
@@ -178,14 +183,13 @@ void LevelFrame::preview_fn() {
 void LevelFrame::complete() {
     winCheck_.cancel();
     if (highlight_) hide(*highlight_);
-    hold(kLevelOver);
     // A preview under the conversation is covered for good, so it takes no more taps; one above
     // it may still be tapped away to uncover the character.
     if (layout_ == Conversation::OverPreview) disable(*preview_);
     show(*conversation_);
     show(*character_);
-    auto& target = layout_ == Conversation::UnderPreview ? character_ : conversation_;
-    enable(*target, [this](const engine::TapEvent&) { conversation_fn(); });
+    conversationTarget_ = layout_ == Conversation::UnderPreview ? character_ : conversation_;
+    hold(kLevelOver);
     progress().set(store::Table::GameOne, cases::caseScene(case_, "b"), 1);
     audio().pauseMusic();
     audio().jingle(kJingle, kJingleCutoffMs);

@@ -115,6 +115,7 @@ private:
     std::shared_ptr<engine::Image> preview_;
     std::shared_ptr<engine::Image> conversation_;
     std::shared_ptr<engine::Image> character_;
+    std::shared_ptr<engine::Image> conversationTarget_;  // set on completion
     Conversation layout_ = Conversation::OverPreview;
     std::function<bool()> solved_;
     engine::Handle winCheck_;

@@ -72,6 +72,10 @@ TEST(PuzzleSolve, EveryArrangementSolvedInTheFewestMovesEndsInTheConversation) {
                 for (const std::string& file : p.pieces) EXPECT_FALSE(tappable(game, file)) << file;
                 EXPECT_FALSE(tappable(game, "game_menubtn.png"));
                 EXPECT_FALSE(tappable(game, "game_previewbtn.png"));
+                // The rotation screens take the tap on the character, the others on the
+                // background, through the character.
+                EXPECT_EQ(tappable(game, p.character), p.characterTakesTap);
+                EXPECT_EQ(tappable(game, p.conversation), !p.characterTakesTap);
                 if (!p.highlight.empty()) {
                     EXPECT_FALSE(game.shown(p.highlight));
                 }
