@@ -1,0 +1,132 @@
+// Case 1's picture puzzle through the runner from a fresh save: from the case board through the
+// story and the case menu to level A's help screen and the puzzle, solved by taps, the
+// conversation tapped, and level B open and glowing on case 1's menu.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "puzzle_support.h"
+#include "scenario_support.h"
+
+namespace {
+
+using namespace puzzle_support;
+using testing_support::readFile;
+using testing_support::runScenario;
+
+struct Drawn {
+    std::string file;
+    double x = 0, y = 0, alpha = 0;
+    bool tappable = false;
+};
+
+struct Dumped {
+    std::string scene;
+    std::vector<Drawn> objects;
+    std::map<int, std::pair<std::string, std::string>> channels;  // channel: state, sound
+
+    const Drawn* shown(const std::string& file) const {
+        for (const Drawn& d : objects)
+            if (d.file == file && d.alpha > 0) return &d;
+        return nullptr;
+    }
+};
+
+Dumped readDumped(const std::string& path) {
+    static const std::regex object(
+        R"re("image": "([^"]*)".*"x": ([-0-9.e]+), "y": ([-0-9.e]+).*"alpha": ([-0-9.e]+).*"tappable": (true|false))re");
+    static const std::regex channel(R"re("channel": ([0-9]+), .*"state": "([a-z]+)", "sound": "([^"]*)")re");
+    static const std::regex scene(R"re("scene": "([^"]*)")re");
+    Dumped d;
+    std::istringstream in(readFile(path));
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, object))
+            d.objects.push_back({m[1], std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5] == "true"});
+        else if (std::regex_search(line, m, channel))
+            d.channels[std::stoi(m[1])] = {m[2], m[3]};
+        else if (d.scene.empty() && std::regex_search(line, m, scene))
+            d.scene = m[1];
+    }
+    return d;
+}
+
+struct PuzzleScenario : ::testing::Test {
+    std::string work = testing_support::freshFolder();
+    void TearDown() override { std::filesystem::remove_all(work); }
+    std::string dump(const std::string& name) const { return "dump " + work + "/" + name + ".json\n"; }
+};
+
+// From the case board: case 1's story read to its end, level A's button, the player's first tap
+// on the help screen.
+const std::string kToThePuzzle =
+    "tap-on game_1_btn.png\ntap 700 200\ntap 700 200\ntap 700 200\ntap 700 200\ntap 700 200\n"
+    "wait 150\ntap-on game_1_a.png\ntap 480 320\n";
+const std::string kClock = "--scene game_menu --clock 1700000000";
+
+TEST_F(PuzzleScenario, CaseOnesPuzzleSolvedFromAFreshSaveOpensLevelBOnTheCaseMenu) {
+    const Puzzle& p = puzzle("game_1_a");
+
+    // A first run finds which arrangement the entry's clock second chose; the second run, on the
+    // same clock, solves it.
+    const std::string look = work + "/look";
+    std::filesystem::create_directories(look);
+    auto first = runScenario(kToThePuzzle + dump("start"), look + "/data", kClock);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const Dumped start = readDumped(work + "/start.json");
+    ASSERT_EQ(start.scene, "game_1_a");
+    std::vector<int> tileInCell(9, 0);
+    for (int k = 1; k <= 9; ++k) {
+        const Drawn* tile = start.shown(p.pieces[k - 1]);
+        ASSERT_NE(tile, nullptr);
+        for (int c = 0; c < 9; ++c)
+            if (tile->x == p.cells[c].x && tile->y == p.cells[c].y) tileInCell[c] = k;
+    }
+    int arrangement = 0;
+    for (int a = 1; a <= 3; ++a)
+        if (p.starts[a - 1] == tileInCell) arrangement = a;
+    ASSERT_NE(arrangement, 0) << "the puzzle starts in one of its three arrangements";
+
+    std::string solve;
+    const std::vector<int> taps = solution(p, arrangement);
+    for (std::size_t i = 0; i < taps.size(); i += 2)
+        solve += "tap-on " + p.pieces[taps[i] - 1] + "\ntap-on " + p.pieces[taps[i + 1] - 1] + "\nwait 300\n";
+    const std::string data = work + "/data";
+    auto r = runScenario(kToThePuzzle + solve + dump("solved") + "tap-on game_1_b_conv_bg.png\nwait 150\n" +
+                             dump("menu"),
+                         data, kClock);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_GE(r.out.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(r.out.begin() + 2, r.out.end()),
+              (std::vector<std::string>{"game_menu", "game_1_intro", "game_1_menu", "game_1_a_help",
+                                        "game_1_a", "game_1_menu"}));
+
+    const Dumped solved = readDumped(work + "/solved.json");
+    EXPECT_EQ(solved.scene, "game_1_a");
+    ASSERT_NE(solved.shown("game_1_b_conv_bg.png"), nullptr);
+    EXPECT_TRUE(solved.shown("game_1_b_conv_bg.png")->tappable);
+    ASSERT_NE(solved.shown("duck_conv.png"), nullptr);
+    EXPECT_FALSE(solved.shown("duck_conv.png")->tappable);
+    EXPECT_EQ(solved.channels.at(1), (std::pair<std::string, std::string>{"paused", "main_menu_Case_1_2.mp3"}));
+    EXPECT_EQ(solved.channels.at(2).second, "splash_sd.mp3") << "the jingle, 300 ms in";
+
+    const Dumped menu = readDumped(work + "/menu.json");
+    EXPECT_EQ(menu.scene, "game_1_menu");
+    ASSERT_NE(menu.shown("game_1_b.png"), nullptr);
+    EXPECT_TRUE(menu.shown("game_1_b.png")->tappable);
+    EXPECT_EQ(menu.shown("game_1_c.png"), nullptr);
+    const Drawn* glow = menu.shown("game_in_glow_2.png");
+    ASSERT_NE(glow, nullptr) << "150 ms in, the glow shows its second frame";
+    EXPECT_EQ(glow->x, 387) << "on level B";
+    EXPECT_EQ(menu.channels.at(1).second, "game_in_conv_end.mp3");
+    EXPECT_EQ(testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "game_1_b"), 1);
+    EXPECT_EQ(testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "game_1_c"), 0);
+}
+
+}  // namespace
