@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,45 +14,11 @@
 namespace {
 
 using namespace puzzle_support;
-using testing_support::readFile;
 using testing_support::runScenario;
 
-struct Drawn {
-    std::string file;
-    double x = 0, y = 0, alpha = 0;
-    bool tappable = false;
-};
-
-struct Dumped {
-    std::string scene;
-    std::vector<Drawn> objects;
-    std::map<int, std::pair<std::string, std::string>> channels;  // channel: state, sound
-
-    const Drawn* shown(const std::string& file) const {
-        for (const Drawn& d : objects)
-            if (d.file == file && d.alpha > 0) return &d;
-        return nullptr;
-    }
-};
-
-Dumped readDumped(const std::string& path) {
-    static const std::regex object(
-        R"re("image": "([^"]*)".*"x": ([-0-9.e]+), "y": ([-0-9.e]+).*"alpha": ([-0-9.e]+).*"tappable": (true|false))re");
-    static const std::regex channel(R"re("channel": ([0-9]+), .*"state": "([a-z]+)", "sound": "([^"]*)")re");
-    static const std::regex scene(R"re("scene": "([^"]*)")re");
-    Dumped d;
-    std::istringstream in(readFile(path));
-    for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, object))
-            d.objects.push_back({m[1], std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5] == "true"});
-        else if (std::regex_search(line, m, channel))
-            d.channels[std::stoi(m[1])] = {m[2], m[3]};
-        else if (d.scene.empty() && std::regex_search(line, m, scene))
-            d.scene = m[1];
-    }
-    return d;
-}
+using Dumped = testing_support::ScenarioDump;
+using Drawn = Dumped::Drawn;
+const auto readDumped = testing_support::readScenarioDump;
 
 struct PuzzleScenario : ::testing::Test {
     std::string work = testing_support::freshFolder();
@@ -113,8 +76,10 @@ TEST_F(PuzzleScenario, CaseOnesPuzzleSolvedFromAFreshSaveOpensLevelBOnTheCaseMen
     EXPECT_TRUE(solved.shown("game_1_b_conv_bg.png")->tappable);
     ASSERT_NE(solved.shown("duck_conv.png"), nullptr);
     EXPECT_FALSE(solved.shown("duck_conv.png")->tappable);
-    EXPECT_EQ(solved.channels.at(1), (std::pair<std::string, std::string>{"paused", "main_menu_Case_1_2.mp3"}));
-    EXPECT_EQ(solved.channels.at(2).second, "splash_sd.mp3") << "the jingle, 300 ms in";
+    EXPECT_EQ(solved.channels.at(1).state, "paused");
+    EXPECT_EQ(solved.channels.at(1).sound, "main_menu_Case_1_2.mp3");
+    EXPECT_EQ(solved.channels.at(2).state, "playing");
+    EXPECT_EQ(solved.channels.at(2).sound, "splash_sd.mp3") << "the jingle, 300 ms in";
 
     const Dumped menu = readDumped(work + "/menu.json");
     EXPECT_EQ(menu.scene, "game_1_menu");
@@ -124,7 +89,7 @@ TEST_F(PuzzleScenario, CaseOnesPuzzleSolvedFromAFreshSaveOpensLevelBOnTheCaseMen
     const Drawn* glow = menu.shown("game_in_glow_2.png");
     ASSERT_NE(glow, nullptr) << "150 ms in, the glow shows its second frame";
     EXPECT_EQ(glow->x, 387) << "on level B";
-    EXPECT_EQ(menu.channels.at(1).second, "game_in_conv_end.mp3");
+    EXPECT_EQ(menu.channels.at(1).sound, "game_in_conv_end.mp3");
     EXPECT_EQ(testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "game_1_b"), 1);
     EXPECT_EQ(testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "game_1_c"), 0);
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +29,49 @@ inline std::string readFile(const std::string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// What a runner's `dump` wrote, as far as the scenario tests look at it.
+struct ScenarioDump {
+    struct Drawn {
+        std::string file;
+        double x = 0, y = 0, alpha = 0;
+        bool tappable = false;
+    };
+    struct Channel {
+        std::string state;  // free, playing or paused
+        std::string sound;
+    };
+    std::string scene;
+    std::vector<Drawn> objects;  // bottom to top
+    std::map<int, Channel> channels;
+
+    // The topmost shown object showing `file`, or null.
+    const Drawn* shown(const std::string& file) const {
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+            if (it->file == file && it->alpha > 0) return &*it;
+        return nullptr;
+    }
+};
+
+// Reads the runner's dump, one object or channel a line.
+inline ScenarioDump readScenarioDump(const std::string& path) {
+    static const std::regex object(
+        R"re("image": "([^"]*)".*"x": ([-0-9.e]+), "y": ([-0-9.e]+).*"alpha": ([-0-9.e]+).*"tappable": (true|false))re");
+    static const std::regex channel(R"re("channel": ([0-9]+), .*"state": "([a-z]+)", "sound": "([^"]*)")re");
+    static const std::regex scene(R"re("scene": "([^"]*)")re");
+    ScenarioDump d;
+    std::istringstream in(readFile(path));
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, object))
+            d.objects.push_back({m[1], std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5] == "true"});
+        else if (std::regex_search(line, m, channel))
+            d.channels[std::stoi(m[1])] = {m[2], m[3]};
+        else if (d.scene.empty() && std::regex_search(line, m, scene))
+            d.scene = m[1];
+    }
+    return d;
 }
 
 // Runs `detective --headless --script` on `script` with the documents folder `dataDir` and the
