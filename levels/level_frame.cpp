@@ -167,7 +167,6 @@ void LevelFrame::applyLocks() {
 }
 
 void LevelFrame::previewbtn_fn() {
-    if (locks_ & (kPreviewOpen | kLevelOver)) return;
     show(*preview_);
     hold(kPreviewOpen);
     enable(*preview_, [this](const engine::TapEvent&) { preview_fn(); });

@@ -5,6 +5,7 @@
 // try-again overlay. The level's own class builds its images on top of these, in its drawing
 // order, and says when it is won or lost.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
