@@ -39,8 +39,8 @@ struct ScenarioDump {
         bool tappable = false;
     };
     struct Channel {
-        std::string state;  // free, playing or paused
-        std::string sound;
+        std::string state;  // stopped, playing or paused
+        std::string sound;  // empty when none
     };
     std::string scene;
     std::vector<Drawn> objects;  // bottom to top
@@ -52,13 +52,31 @@ struct ScenarioDump {
             if (it->file == file && it->alpha > 0) return &*it;
         return nullptr;
     }
+    // Every shown object showing `file`, bottom to top.
+    std::vector<Drawn> shownAll(const std::string& file) const {
+        std::vector<Drawn> out;
+        for (const auto& o : objects)
+            if (o.file == file && o.alpha > 0) out.push_back(o);
+        return out;
+    }
+    // The sound playing on `channel`, or empty.
+    std::string playing(int channel) const {
+        auto it = channels.find(channel);
+        return it != channels.end() && it->second.state == "playing" ? it->second.sound : "";
+    }
+    // The channel's state, and the sound on it if any: "stopped", "paused main_menu_Case_1_2.mp3".
+    std::string channel(int channel) const {
+        auto it = channels.find(channel);
+        if (it == channels.end()) return "";
+        return it->second.sound.empty() ? it->second.state : it->second.state + " " + it->second.sound;
+    }
 };
 
 // Reads the runner's dump, one object or channel a line.
 inline ScenarioDump readScenarioDump(const std::string& path) {
     static const std::regex object(
         R"re("image": "([^"]*)".*"x": ([-0-9.e]+), "y": ([-0-9.e]+).*"alpha": ([-0-9.e]+).*"tappable": (true|false))re");
-    static const std::regex channel(R"re("channel": ([0-9]+), .*"state": "([a-z]+)", "sound": "([^"]*)")re");
+    static const std::regex channel(R"re("channel": ([0-9]+), .*"state": "([a-z]+)", "sound": (?:"([^"]*)"|null))re");
     static const std::regex scene(R"re("scene": "([^"]*)")re");
     ScenarioDump d;
     std::istringstream in(readFile(path));

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,38 +20,16 @@ using testing_support::runScenario;
 using testing_support::savedFlag;
 using Lines = std::vector<std::string>;
 
-struct Dump {
-    std::string scene;
-    Lines shown;        // images with an opacity above 0, bottom to top
-    std::string music;  // channel 1: its state, then the sound on it if any
-};
+using Dump = testing_support::ScenarioDump;
 
-Dump readDump(const std::string& path) {
-    Dump d;
-    std::istringstream in(readFile(path));
-    const std::regex scene(R"re("scene": "([a-z0-9_]+)")re");
-    const std::regex object(R"re("image": "([^"]+)".*"alpha": ([0-9.]+))re");
-    const std::regex channel(R"re("channel": 1, .*"state": "([a-z]+)", "sound": (?:"([^"]*)"|null))re");
-    std::smatch m;
-    for (std::string line; std::getline(in, line);) {
-        if (std::regex_search(line, m, scene)) d.scene = m[1];
-        if (std::regex_search(line, m, object) && std::stod(m[2]) > 0) d.shown.push_back(m[1]);
-        if (std::regex_search(line, m, channel))
-            d.music = m[2].matched ? std::string(m[1]) + " " + std::string(m[2]) : std::string(m[1]);
-    }
-    return d;
-}
-
-bool shows(const Dump& d, const std::string& image) {
-    return std::find(d.shown.begin(), d.shown.end(), image) != d.shown.end();
-}
+bool shows(const Dump& d, const std::string& image) { return d.shown(image) != nullptr; }
 
 struct ShellScenario : ::testing::Test {
     std::string work = testing_support::freshFolder();
     std::string data = work + "/data";
     void TearDown() override { std::filesystem::remove_all(work); }
     std::string dumpTo(const std::string& name) { return "dump " + work + "/" + name + ".json\n"; }
-    Dump dumped(const std::string& name) { return readDump(work + "/" + name + ".json"); }
+    Dump dumped(const std::string& name) { return testing_support::readScenarioDump(work + "/" + name + ".json"); }
     int saved(Table table, const std::string& row) { return savedFlag(data + "/brennik.sqlite", table, row); }
 };
 
@@ -91,7 +68,7 @@ TEST_F(ShellScenario, FreshSaveThroughMenuBoardResetAndExit) {
         EXPECT_EQ(d.scene, e.scene);
         for (const auto& image : e.shown) EXPECT_TRUE(shows(d, image)) << image;
         for (const auto& image : e.hidden) EXPECT_FALSE(shows(d, image)) << image;
-        EXPECT_EQ(d.music, e.music);
+        EXPECT_EQ(d.channel(1), e.music);
     }
 
     EXPECT_FALSE(std::filesystem::exists(work + "/never.json")) << "the app ended at the exit";
@@ -116,7 +93,7 @@ TEST_F(ShellScenario, ALaterRunContinuesWithTheSoundAsLeft) {
     const Dump menu = dumped("later");
     EXPECT_TRUE(shows(menu, "continue.png"));
     EXPECT_TRUE(shows(menu, "sound_off.png"));
-    EXPECT_EQ(menu.music, "stopped");
+    EXPECT_EQ(menu.channel(1), "stopped");
     EXPECT_EQ(dumped("still").scene, "main_menu") << "the back key is consumed";
 }
 
