@@ -103,3 +103,22 @@ TEST_F(RunnerScenario, ShotWritesAScreenSizedPng) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowWithoutDisplay, SaysSoSuggestsHeadlessAndFails) {
+    const std::string work = testing_support::freshFolder();
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                std::string(DETECTIVE_BINARY) + " --data-dir " + work +
+                                "/data >" + work + "/out 2>" + work + "/err";
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw));
+    EXPECT_NE(WEXITSTATUS(raw), 0);
+    const std::string err = testing_support::readFile(work + "/err");
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+    EXPECT_EQ(testing_support::readFile(work + "/out"), "") << "nothing of the game ran";
+    std::filesystem::remove_all(work);
+}
+
+}  // namespace

@@ -16,6 +16,9 @@ SdlMixer::SdlMixer() {
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         std::cerr << "cannot open audio (" << Mix_GetError() << "); playing silently\n";
+        // Leaves the audio subsystem free for the silent mixer's own decoder.
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(kChannels);

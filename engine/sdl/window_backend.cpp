@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/render.h"
@@ -19,6 +20,15 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "no display available (" << SDL_GetError()
                   << "); to run without a window, use --headless --script FILE\n";
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that draw nowhere; a window nobody can see is
+    // no window, unless those drivers were asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        std::cerr << "no display available; to run without a window, use --headless --script FILE\n";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
