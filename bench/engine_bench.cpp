@@ -29,11 +29,11 @@ public:
         }
         for (int i = 0; i < 10; ++i) every(1 + i * 10, [] {});
         for (int i = 0; i < 10; ++i) {
-            engine::TweenSpec spec;
-            spec.timeMs = 1000000;
-            spec.x = 900;
-            spec.alpha = 0.5;
-            tween(view()->children()[i], spec);
+            engine::TweenTo to;
+            to.timeMs = 1000000;
+            to.x = 900;
+            to.alpha = 0.5;
+            tween(view()->children()[i], to);
         }
     }
 };

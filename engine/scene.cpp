@@ -53,8 +53,8 @@ Handle Scene::every(std::int64_t ms, std::function<void()> fn) {
     return timers_.back();
 }
 
-Handle Scene::tween(std::shared_ptr<DisplayObject> target, TweenSpec spec) {
-    timers_.push_back(engine_.tweens().start(std::move(target), std::move(spec), owner_));
+Handle Scene::tween(std::shared_ptr<DisplayObject> target, TweenTo to) {
+    timers_.push_back(engine_.tweens().start(std::move(target), std::move(to), owner_));
     return timers_.back();
 }
 

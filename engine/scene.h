@@ -55,7 +55,7 @@ protected:
     Handle onKey(KeyFn fn);
     Handle after(std::int64_t ms, std::function<void()> fn);
     Handle every(std::int64_t ms, std::function<void()> fn);
-    Handle tween(std::shared_ptr<DisplayObject> target, TweenSpec spec);
+    Handle tween(std::shared_ptr<DisplayObject> target, TweenTo to);
 
     SoundId loadSound(const std::string& file);
     Mixer& mixer() const;

@@ -4,24 +4,24 @@
 
 namespace engine {
 
-Handle Tweens::start(std::shared_ptr<DisplayObject> target, TweenSpec spec, Owner owner) {
+Handle Tweens::start(std::shared_ptr<DisplayObject> target, TweenTo to, Owner owner) {
     auto t = std::make_shared<Tween>();
     t->owner = owner;
     t->target = target;
-    t->beginTicks = clock_.ticks() + FrameClock::ticksOfMs(std::max<std::int64_t>(spec.delayMs, 0));
-    t->spec = std::move(spec);
+    t->beginTicks = clock_.ticks() + FrameClock::ticksOfMs(std::max<std::int64_t>(to.delayMs, 0));
+    t->to = std::move(to);
     tweens_.push_back(t);
     return Handle(t);
 }
 
 void Tweens::begin(Tween& t, DisplayObject& target) {
     const std::pair<const std::optional<double>*, double DisplayObject::*> fields[] = {
-        {&t.spec.x, &DisplayObject::x},
-        {&t.spec.y, &DisplayObject::y},
-        {&t.spec.alpha, &DisplayObject::alpha},
-        {&t.spec.rotation, &DisplayObject::rotation},
-        {&t.spec.xScale, &DisplayObject::xScale},
-        {&t.spec.yScale, &DisplayObject::yScale},
+        {&t.to.x, &DisplayObject::x},
+        {&t.to.y, &DisplayObject::y},
+        {&t.to.alpha, &DisplayObject::alpha},
+        {&t.to.rotation, &DisplayObject::rotation},
+        {&t.to.xScale, &DisplayObject::xScale},
+        {&t.to.yScale, &DisplayObject::yScale},
     };
     for (const auto& [value, field] : fields) {
         if (*value) t.properties.push_back({field, target.*field, **value});
@@ -40,7 +40,7 @@ void Tweens::step() {
             continue;
         }
         if (!t->begun) begin(*t, *target);
-        const std::int64_t span = FrameClock::ticksOfMs(t->spec.timeMs);
+        const std::int64_t span = FrameClock::ticksOfMs(t->to.timeMs);
         const std::int64_t elapsed = now - t->beginTicks;
         const bool done = elapsed >= span;
         const double f = done ? 1.0 : static_cast<double>(elapsed) / static_cast<double>(span);
@@ -49,8 +49,8 @@ void Tweens::step() {
         }
         if (done) {
             t->alive = false;
-            if (t->spec.onComplete) {
-                auto onComplete = t->spec.onComplete;
+            if (t->to.onComplete) {
+                auto onComplete = t->to.onComplete;
                 onComplete();
             }
         }

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-struct TweenSpec {
+struct TweenTo {
     std::int64_t timeMs = 0;
     std::int64_t delayMs = 0;
     std::optional<double> x, y, alpha, rotation, xScale, yScale;
@@ -26,7 +26,7 @@ class Tweens {
 public:
     explicit Tweens(const FrameClock& clock) : clock_(clock) {}
 
-    Handle start(std::shared_ptr<DisplayObject> target, TweenSpec spec, Owner owner);
+    Handle start(std::shared_ptr<DisplayObject> target, TweenTo to, Owner owner);
     void step();
 
     int countOwnedBy(Owner owner) const;
@@ -40,7 +40,7 @@ private:
     };
     struct Tween : Record {
         std::weak_ptr<DisplayObject> target;
-        TweenSpec spec;
+        TweenTo to;
         std::int64_t beginTicks = 0;
         bool begun = false;
         std::vector<Property> properties;

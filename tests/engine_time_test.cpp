@@ -76,13 +76,13 @@ TEST_F(Clocked, TweensLandExactlyOnTargetsAfterTheirDelay) {
     img->x = 0.1;
     img->alpha = 1;
     bool done = false;
-    engine::TweenSpec spec;
-    spec.timeMs = 700;
-    spec.delayMs = 100;
-    spec.x = 333.3;
-    spec.alpha = 0;
-    spec.onComplete = [&] { done = true; };
-    tweens.start(img, spec, 1);
+    engine::TweenTo to;
+    to.timeMs = 700;
+    to.delayMs = 100;
+    to.x = 333.3;
+    to.alpha = 0;
+    to.onComplete = [&] { done = true; };
+    tweens.start(img, to, 1);
     frames(3);
     EXPECT_DOUBLE_EQ(img->x, 0.1) << "still inside its delay";
     frames(20);
@@ -96,10 +96,10 @@ TEST_F(Clocked, TweensLandExactlyOnTargetsAfterTheirDelay) {
 
 TEST_F(Clocked, NewerTweenOfTheSameObjectGoverns) {
     auto img = std::make_shared<engine::Image>("a.png", 10, 10, 1);
-    engine::TweenSpec older;
+    engine::TweenTo older;
     older.timeMs = 1000;
     older.x = 100;
-    engine::TweenSpec newer;
+    engine::TweenTo newer;
     newer.timeMs = 300;
     newer.x = -50;
     tweens.start(img, older, 1);
@@ -111,10 +111,10 @@ TEST_F(Clocked, NewerTweenOfTheSameObjectGoverns) {
 
 TEST_F(Clocked, CancelledTweenStopsWhereItIs) {
     auto img = std::make_shared<engine::Image>("a.png", 10, 10, 1);
-    engine::TweenSpec spec;
-    spec.timeMs = 300;
-    spec.y = 90;
-    auto h = tweens.start(img, spec, 1);
+    engine::TweenTo to;
+    to.timeMs = 300;
+    to.y = 90;
+    auto h = tweens.start(img, to, 1);
     frames(3);
     h.cancel();
     const double at = img->y;

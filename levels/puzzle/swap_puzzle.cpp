@@ -84,11 +84,11 @@ private:
     }
 
     void slide(const std::shared_ptr<engine::Image>& tile, double x, double y) {
-        engine::TweenSpec spec;
-        spec.timeMs = kSlideMs;
-        spec.x = x;
-        spec.y = y;
-        tween(tile, spec);
+        engine::TweenTo to;
+        to.timeMs = kSlideMs;
+        to.x = x;
+        to.y = y;
+        tween(tile, to);
     }
 
     bool runtime_fn() const {
