@@ -1,6 +1,7 @@
 #include "engine/director.h"
 
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -18,6 +19,16 @@ Director::~Director() {
     layer_->clear();
     current_.reset();
     retired_.clear();
+    if (switched_ && !fading()) {
+        // The pictures of screens that are gone are not kept.
+        switched_ = false;
+        std::vector<DisplayObject*> shown;
+        engine_.root()->collect(shown);
+        std::set<std::string> inUse;
+        for (DisplayObject* o : shown)
+            if (o->kind() == DisplayObject::Kind::Image) inUse.insert(static_cast<Image*>(o)->file());
+        engine_.images().releaseAllBut(inUse);
+    }
 }
 
 std::string Director::leftoversOf(Owner owner) const {
@@ -73,6 +84,7 @@ bool Director::goTo(const std::string& name, Effect effect) {
     fadeStartTicks_ = engine_.clock().ticks();
     fadeEndTicks_ = effect == Effect::Fade ? fadeStartTicks_ + FrameClock::ticksOfMs(kFadeMs) : 0;
     layer_->insert(current_->view());
+    switched_ = true;
     return true;
 }
 
@@ -90,6 +102,16 @@ void Director::afterEvent() {
         fadingOut_ = nullptr;
     }
     retired_.clear();
+    if (switched_ && !fading()) {
+        // The pictures of screens that are gone are not kept.
+        switched_ = false;
+        std::vector<DisplayObject*> shown;
+        engine_.root()->collect(shown);
+        std::set<std::string> inUse;
+        for (DisplayObject* o : shown)
+            if (o->kind() == DisplayObject::Kind::Image) inUse.insert(static_cast<Image*>(o)->file());
+        engine_.images().releaseAllBut(inUse);
+    }
 }
 
 }  // namespace engine

@@ -61,6 +61,7 @@ private:
     std::int64_t fadeStartTicks_ = 0;
     std::int64_t fadeEndTicks_ = 0;
     LeftoverReport report_;
+    bool switched_ = false;
 };
 
 }  // namespace engine

@@ -40,6 +40,18 @@ SDL_Surface* ImageLibrary::surface(const std::string& file) {
     return s;
 }
 
+void ImageLibrary::releaseAllBut(const std::set<std::string>& inUse) {
+    for (auto it = surfaces_.begin(); it != surfaces_.end();) {
+        if (inUse.count(it->first)) {
+            ++it;
+            continue;
+        }
+        SDL_FreeSurface(it->second);
+        it = surfaces_.erase(it);
+    }
+    ++generation_;
+}
+
 void ImageLibrary::sizeOf(const std::string& file, int& w, int& h) {
     SDL_Surface* s = surface(file);
     w = s->w;

@@ -3,7 +3,9 @@
 // or unreadable picture is reported once on stderr and replaced by a plain placeholder, so the
 // screen still works.
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 struct SDL_Surface;
@@ -23,9 +25,16 @@ public:
     SDL_Surface* surface(const std::string& file);
     void sizeOf(const std::string& file, int& w, int& h);
 
+    // Frees every picture not named in `inUse`, so a long session holds only what its current
+    // screen shows. Counts a new generation, by which renderers know to drop their copies.
+    void releaseAllBut(const std::set<std::string>& inUse);
+    bool holds(const std::string& file) const { return surfaces_.count(file) > 0; }
+    std::uint64_t generation() const { return generation_; }
+
 private:
     std::string resourceDir_;
     std::map<std::string, SDL_Surface*> surfaces_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -71,7 +71,23 @@ void StageRenderer::drawObject(const DisplayObject& object) {
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+void StageRenderer::dropReleasedTextures() {
+    if (imageGeneration_ == engine_.images().generation()) return;
+    imageGeneration_ = engine_.images().generation();
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        const std::string& key = it->first;
+        const bool image = key.rfind("image:", 0) == 0;
+        if (image && engine_.images().holds(key.substr(6))) {
+            ++it;
+            continue;
+        }
+        if (it->second) SDL_DestroyTexture(it->second);
+        it = textures_.erase(it);
+    }
+}
+
 void StageRenderer::draw() {
+    dropReleasedTextures();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const auto& layer = engine_.director().layer();

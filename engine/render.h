@@ -2,6 +2,7 @@
 // Draws the stage with any SDL renderer: the window's, or a software renderer on a surface for
 // screenshots. One drawing path, so a headless screenshot shows what the window shows.
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -32,9 +33,12 @@ private:
     SDL_Texture* imageTexture(const std::string& file);
     SDL_Texture* textTexture(const Text& text);
 
+    void dropReleasedTextures();
+
     SDL_Renderer* renderer_;
     Engine& engine_;
     std::map<std::string, SDL_Texture*> textures_;
+    std::uint64_t imageGeneration_ = 0;
 };
 
 }  // namespace engine
