@@ -1,6 +1,7 @@
 #include "case/case_menu.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,17 +46,16 @@ public:
         auto lockB = image("game_x_lock.png", kLevelBX, kLevelY, false);
         auto lockC = image("game_x_lock.png", kLevelCX, kLevelY, false);
 
-        // Rows act as they come, so the glow lands on the highest open level.
-        double glowX = kLevelAX;
+        // A level whose row is missing stays locked and shows its lock, not an empty place.
+        bool openB = false, openC = false;
         for (const store::Flag& flag : progress().read(store::Table::GameOne)) {
-            if (flag.name == caseScene(case_, "b")) {
-                show(flag.value == 1 ? *levelB : *lockB);
-                if (flag.value == 1) glowX = kLevelBX;
-            } else if (flag.name == caseScene(case_, "c")) {
-                show(flag.value == 1 ? *levelC : *lockC);
-                if (flag.value == 1) glowX = kLevelCX;
-            }
+            if (flag.name == caseScene(case_, "b")) openB = flag.value == 1;
+            if (flag.name == caseScene(case_, "c")) openC = flag.value == 1;
         }
+        show(openB ? *levelB : *lockB);
+        show(openC ? *levelC : *lockC);
+        // The glow marks the highest open level.
+        const double glowX = openC ? kLevelCX : openB ? kLevelBX : kLevelAX;
 
         app::GlowCycle::Frames frames;
         for (int i = 0; i < app::GlowCycle::kFrames; ++i)
@@ -70,8 +70,7 @@ public:
         enable(*back, [this](const engine::TapEvent&) { leave("game_menu"); });
         // Replays the story; `intro_N` stays as the case board left it.
         enable(*intro, [this](const engine::TapEvent&) { leave(caseScene(case_, "intro")); });
-        if (row.consumesBackKey)
-            onKey([](const engine::KeyEvent& key) { return key.name == "back"; });
+        if (row.consumesBackKey) consumeBackKey();
     }
 
 private:

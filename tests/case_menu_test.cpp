@@ -2,6 +2,7 @@
 // each control leads, the glow's frames in time, and the intro button leaving `intro_N` alone.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <string>
@@ -64,6 +65,45 @@ TEST(CaseMenu, EveryMemberShowsItsOpenLevelsLocksAndGlowForEachStateOfTheSave) {
             EXPECT_EQ(glow->y, 150);
             EXPECT_EQ(game.images().back()->file(), "main_bg_shadow.png") << "the shade lies over the glow";
         }
+    }
+}
+
+TEST(CaseMenu, ALevelWhoseRowIsMissingShowsItsLock) {
+    struct Case {
+        const char* missing;
+        int levelB, levelC;  // what the other row holds
+        std::vector<std::string> buttons;
+        int locks;
+        double glowX;
+    };
+    const Case cases[] = {
+        {"game_2_b", 0, 1, {"game_2_a.png", "game_2_c.png"}, 1, 675},
+        {"game_2_c", 1, 0, {"game_2_a.png", "game_2_b.png"}, 1, 387},
+        {"game_2_c", 0, 0, {"game_2_a.png"}, 2, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("without ") + c.missing);
+        GameHarness game;
+        game.setRow(Table::GameOne, "game_2_b", c.levelB);
+        game.setRow(Table::GameOne, "game_2_c", c.levelC);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(game.save().workingCopyPath().c_str(), &db), SQLITE_OK);
+        const std::string drop = std::string("DELETE FROM game_one WHERE name = '") + c.missing + "'";
+        sqlite3_exec(db, drop.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        game.startAt("game_2_menu");
+
+        std::vector<std::string> shownLevels, expectedLevels = c.buttons;
+        int locks = 0;
+        for (const std::string& f : game.shownImages()) {
+            if (f == "game_x_lock.png") ++locks;
+            if (f.size() == 12 && f.rfind("game_2_", 0) == 0) shownLevels.push_back(f);
+        }
+        EXPECT_EQ(sorted(shownLevels), sorted(expectedLevels));
+        EXPECT_EQ(locks, c.locks);
+        game.wait(100);
+        ASSERT_NE(game.find("game_in_glow_2.png"), nullptr);
+        EXPECT_EQ(game.find("game_in_glow_2.png")->x, c.glowX);
     }
 }
 
