@@ -52,8 +52,7 @@ public:
 
         enable(*skip_, [this](const engine::TapEvent&) { skip_btn_fn(); });
         onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });
-        if (script.consumesBackKey)
-            onKey([](const engine::KeyEvent& key) { return key.name == "back"; });
+        if (script.consumesBackKey) consumeBackKey();
     }
 
 private:
