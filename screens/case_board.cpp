@@ -9,16 +9,15 @@
 #include "app/glow_cycle.h"
 #include "app/scene_catalogue.h"
 #include "app/screen.h"
+#include "case/case_names.h"
 #include "screens/dialog_layout.h"
 
 namespace screens {
 
 namespace {
 
-constexpr int kCases = 6;
-
 // The top-left corner of each case's button; its stamp, lock and glow lie exactly over it.
-constexpr std::array<dialog::Spot, kCases> kCaseSpots = {{
+constexpr std::array<dialog::Spot, cases::kCases> kCaseSpots = {{
     {173, 91}, {387, 91}, {602, 91}, {173, 315}, {387, 315}, {602, 315},
 }};
 
@@ -38,18 +37,16 @@ constexpr BoardRow kBoardRows[] = {
 // Long enough that the tap on the dialog's no button is over before the buttons under it listen.
 constexpr std::int64_t kReopenMs = 200;
 
-std::string caseName(int caseNumber) { return "game_" + std::to_string(caseNumber); }
-
 class CaseBoard : public app::Screen {
 public:
     explicit CaseBoard(engine::Engine& engine) : app::Screen(engine, "game_menu") {
         image("main_bg.png", 0, 0);
-        for (int i = 0; i < kCases; ++i)
-            buttons_[i] = image(caseName(i + 1) + "_btn.png", kCaseSpots[i].x, kCaseSpots[i].y, false);
-        for (int i = 0; i < kCases; ++i)
+        for (int i = 0; i < cases::kCases; ++i)
+            buttons_[i] = image(cases::caseScene(i + 1, "btn.png"), kCaseSpots[i].x, kCaseSpots[i].y, false);
+        for (int i = 0; i < cases::kCases; ++i)
             stamps_[i] = image("case_closed.png", kCaseSpots[i].x, kCaseSpots[i].y, false);
         // Case 1 has no lock.
-        for (int i = 1; i < kCases; ++i) locks_[i] = image("game_lock_btn.png", kCaseSpots[i].x, kCaseSpots[i].y);
+        for (int i = 1; i < cases::kCases; ++i) locks_[i] = image("game_lock_btn.png", kCaseSpots[i].x, kCaseSpots[i].y);
         back_ = image("back_btn.png", 785, 540);
         image("main_bg_shadow.png", 0, 0);
         app::GlowCycle::Frames glow;
@@ -99,7 +96,7 @@ private:
 
     // Locked cases take no taps: their buttons are hidden, and the locks have no handler.
     void enableBoard() {
-        for (int i = 0; i < kCases; ++i)
+        for (int i = 0; i < cases::kCases; ++i)
             enable(*buttons_[i], [this, i](const engine::TapEvent&) { game_N_btn_fn(i + 1); });
         enable(*back_, [this](const engine::TapEvent&) { back_btn_fn(); });
     }
@@ -119,9 +116,9 @@ private:
             std::cerr << "the save file has no usable row " << introRow << "; opening the case menu\n";
         if (intro == 1) {
             progress().set(store::Table::GameOne, introRow, 0);
-            goTo(caseName(caseNumber) + "_intro");
+            goTo(cases::caseScene(caseNumber, "intro"));
         } else {
-            goTo(caseName(caseNumber) + "_menu");
+            goTo(cases::caseScene(caseNumber, "menu"));
         }
     }
 
@@ -148,9 +145,9 @@ private:
         open ? hide(*exitButton_) : show(*exitButton_);
     }
 
-    std::array<std::shared_ptr<engine::Image>, kCases> buttons_;
-    std::array<std::shared_ptr<engine::Image>, kCases> stamps_;
-    std::array<std::shared_ptr<engine::Image>, kCases> locks_;
+    std::array<std::shared_ptr<engine::Image>, cases::kCases> buttons_;
+    std::array<std::shared_ptr<engine::Image>, cases::kCases> stamps_;
+    std::array<std::shared_ptr<engine::Image>, cases::kCases> locks_;
     std::shared_ptr<engine::Image> back_, exitButton_, exitBackground_, exitYes_, exitNo_;
     std::optional<app::GlowCycle> glow_;
     engine::Handle reopen_;
