@@ -107,19 +107,15 @@ private:
 
     // Into case N: its story the first time, its case menu ever after.
     void game_N_btn_fn(int caseNumber) {
-        teardown();
         const std::string introRow = "intro_" + std::to_string(caseNumber);
         std::optional<int> intro;
         for (const store::Flag& flag : progress().read(store::Table::GameOne))
             if (flag.name == introRow) intro = flag.value;
         if (!intro)
             std::cerr << "the save file has no usable row " << introRow << "; opening the case menu\n";
-        if (intro == 1) {
-            progress().set(store::Table::GameOne, introRow, 0);
-            goTo(cases::caseScene(caseNumber, "intro"));
-        } else {
-            goTo(cases::caseScene(caseNumber, "menu"));
-        }
+        const bool firstVisit = intro == 1;
+        if (firstVisit) progress().set(store::Table::GameOne, introRow, 0);
+        leave(cases::caseScene(caseNumber, firstVisit ? "intro" : "menu"));
     }
 
     void back_btn_fn() { leave("main_menu"); }
