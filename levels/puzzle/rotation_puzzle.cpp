@@ -68,7 +68,7 @@ public:
 
         turns_ = kStartTurns[freshRandom().between(1, 3) - 1];
         for (int k = 0; k < kPieces; ++k) pieces_[k]->rotation = turns_[k];
-        startPlay([this] { return check_fn(); }, kCheckMs);
+        startPlay([this] { return allUpright(); }, kCheckMs);
     }
 
 private:
@@ -78,7 +78,7 @@ private:
         pieces_[k - 1]->rotation = turn;
     }
 
-    bool check_fn() const {
+    bool allUpright() const {
         for (int turn : turns_)
             if (turn != 0) return false;
         return true;

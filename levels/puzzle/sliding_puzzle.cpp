@@ -59,7 +59,7 @@ public:
 
         const auto& start = kArrangements[freshRandom().between(1, 3) - 1];
         for (int cell = 1; cell <= kCells; ++cell) place(start[cell - 1], cell);
-        startPlay([this] { return runtime_fn(); });
+        startPlay([this] { return allHome(); });
     }
 
 private:
@@ -88,7 +88,7 @@ private:
         place(kBlank, cell);
     }
 
-    bool runtime_fn() const {
+    bool allHome() const {
         for (int t = 1; t <= kCells; ++t)
             if (tiles_[t - 1]->x != cellX(t) || tiles_[t - 1]->y != cellY(t)) return false;
         return true;

@@ -55,7 +55,7 @@ public:
             tile.x = cellX(cell);
             tile.y = cellY(cell);
         }
-        startPlay([this] { return runtime_fn(); });
+        startPlay([this] { return allHome(); });
     }
 
 private:
@@ -91,7 +91,7 @@ private:
         tween(tile, to);
     }
 
-    bool runtime_fn() const {
+    bool allHome() const {
         for (std::size_t k = 0; k < tiles_.size(); ++k) {
             const int cell = static_cast<int>(k) + 1;
             if (tiles_[k]->x != cellX(cell) || tiles_[k]->y != cellY(cell)) return false;
