@@ -94,7 +94,7 @@ private:
         return true;
     }
 
-    const SlidingRow& row_;
+    const SlidingRow row_;
     std::array<std::shared_ptr<engine::Image>, kCells> tiles_;
     std::array<int, kCells> cellOf_{};
 };

@@ -99,7 +99,7 @@ private:
         return true;
     }
 
-    const SwapRow& row_;
+    const SwapRow row_;
     std::vector<std::shared_ptr<engine::Image>> tiles_;
     std::shared_ptr<engine::Image> highlight_;
     std::array<std::shared_ptr<engine::Image>, 2> selection_;
