@@ -49,7 +49,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             }
         } else if (a == "--clock") {
             if (!value(v)) return std::nullopt;
-            if (v.empty() || v.size() > 18 || v.find_first_not_of("0123456789") != std::string::npos) {
+            if (v.empty() || v.size() > 18 ||
+                v.find_first_not_of("0123456789") != std::string::npos) {
                 error = "--clock takes whole seconds since the epoch";
                 return std::nullopt;
             }

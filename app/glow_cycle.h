@@ -11,7 +11,7 @@
 namespace app {
 
 class GlowCycle {
-public:
+  public:
     static constexpr std::int64_t kTickMs = 100;
     static constexpr int kFrames = 4;
     using Frames = std::array<std::shared_ptr<engine::Image>, kFrames>;
@@ -21,7 +21,7 @@ public:
     // One timer tick: the next frame replaces the one before.
     void tick();
 
-private:
+  private:
     Frames frames_;
     int counter_ = 1;  // the number of the frame last shown
 };

@@ -43,7 +43,7 @@ std::string environmentSetting(const Options& o) {
 
 // A fresh folder of its own for each headless run, removed when the run ends.
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder() {
         std::string pattern = (fs::temp_directory_path() / "detective-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -54,14 +54,15 @@ public:
     }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
 void ensureFolder(const std::string& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) std::cerr << "cannot create the documents folder " << dir << ": " << ec.message() << "\n";
+    if (ec)
+        std::cerr << "cannot create the documents folder " << dir << ": " << ec.message() << "\n";
 }
 
 int runHeadless(const Options& o, const engine::SceneRegistry& registry) {

@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    const auto options =
+        app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::cerr << "detective: " << error << "\n" << app::kUsage;
         return 2;

@@ -22,8 +22,8 @@ Screen::Screen(engine::Engine& engine, const std::string& sceneName) : engine::S
 }
 
 void Screen::openAudio(AudioPlan plan) {
-    audio_.emplace(mixer(), [this](const std::string& file) { return loadSound(file); },
-                   std::move(plan));
+    audio_.emplace(
+        mixer(), [this](const std::string& file) { return loadSound(file); }, std::move(plan));
     audio_->open(soundSettingOn(progress()));
 }
 

@@ -21,10 +21,10 @@ store::ProgressStore progressStore(engine::Engine& engine);
 bool soundSettingOn(const store::ProgressStore& progress);
 
 class Screen : public engine::Scene {
-public:
+  public:
     Screen(engine::Engine& engine, const std::string& sceneName);
 
-protected:
+  protected:
     store::ProgressStore progress() const { return progressStore(engine()); }
 
     // Loads and claims the screen's sounds and starts its music when the saved setting is on.
@@ -46,7 +46,7 @@ protected:
     // from here on the key does nothing for the rest of the run.
     void consumeBackKey();
 
-private:
+  private:
     std::optional<ScreenAudio> audio_;
 };
 

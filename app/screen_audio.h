@@ -29,7 +29,7 @@ struct AudioPlan {
 };
 
 class ScreenAudio {
-public:
+  public:
     using Loader = std::function<engine::SoundId(const std::string& file)>;
 
     ScreenAudio(engine::Mixer& mixer, Loader load, AudioPlan plan);
@@ -55,7 +55,7 @@ public:
     // Stops channel 1 and the effects' channels; the sounds are freed with the screen.
     void stop();
 
-private:
+  private:
     engine::SoundId effect(const std::string& file) const;
     void setVolumes(double music, double others);
 

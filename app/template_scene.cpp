@@ -7,7 +7,7 @@ namespace app {
 
 namespace {
 class TemplateScene : public engine::Scene {
-public:
+  public:
     explicit TemplateScene(engine::Engine& engine) : engine::Scene(engine) { say("template"); }
 };
 }  // namespace

@@ -1,5 +1,6 @@
 // Frame cost of the engine and the cost of building and leaving a screen.
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,8 +9,6 @@
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
 #include "engine/render.h"
-
-#include <SDL.h>
 
 namespace {
 
@@ -20,7 +19,7 @@ std::string benchFolder() {
 }
 
 class BusyScene : public engine::Scene {
-public:
+  public:
     explicit BusyScene(engine::Engine& e) : engine::Scene(e) {
         for (int i = 0; i < 200; ++i) {
             auto img = image("splash_bg.png", i % 20 * 40, i / 20 * 40);
@@ -41,7 +40,8 @@ public:
 // An engine showing the busy scene, with sounds one second long.
 struct BusyEngine {
     BusyEngine() {
-        registry.add("busy", {nullptr, [](engine::Engine& e) { return std::make_unique<BusyScene>(e); }});
+        registry.add("busy",
+                     {nullptr, [](engine::Engine& e) { return std::make_unique<BusyScene>(e); }});
         e.director().goTo("busy", engine::Effect::None);
     }
     engine::SceneRegistry registry;
@@ -78,7 +78,8 @@ void BM_BuildAndLeaveSplash(benchmark::State& state) {
     app::registerAllScenes(registry);
     // The splash leaves for the main menu; here that is an empty scene, so each round starts
     // from nothing.
-    registry.add("main_menu", {nullptr, [](engine::Engine& e) { return std::make_unique<engine::Scene>(e); }});
+    registry.add("main_menu",
+                 {nullptr, [](engine::Engine& e) { return std::make_unique<engine::Scene>(e); }});
     engine::SimulatedMixer mixer;
     engine::Device device({benchFolder(), DETECTIVE_ASSET_DIR, "device"}, [] { return 0; });
     engine::Engine e(registry, mixer, device, {false});

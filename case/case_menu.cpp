@@ -29,7 +29,7 @@ constexpr double kLevelBX = 387;
 constexpr double kLevelCX = 675;
 
 class CaseMenu : public app::Screen {
-public:
+  public:
     CaseMenu(engine::Engine& engine, CaseMenuRow row)
         : app::Screen(engine, caseScene(row.caseNumber, "menu")), case_(row.caseNumber) {
         app::AudioPlan plan;
@@ -59,7 +59,8 @@ public:
 
         app::GlowCycle::Frames frames;
         for (int i = 0; i < app::GlowCycle::kFrames; ++i)
-            frames[i] = image("game_in_glow_" + std::to_string(i + 1) + ".png", glowX, kLevelY, false);
+            frames[i] =
+                image("game_in_glow_" + std::to_string(i + 1) + ".png", glowX, kLevelY, false);
         glow_.emplace(frames);
         every(app::GlowCycle::kTickMs, [this] { glow_->tick(); });
         image("main_bg_shadow.png", 0, 0);
@@ -73,7 +74,7 @@ public:
         if (row.consumesBackKey) consumeBackKey();
     }
 
-private:
+  private:
     std::string caseFile(const std::string& part) const { return caseScene(case_, part) + ".png"; }
 
     int case_;

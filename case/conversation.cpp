@@ -28,19 +28,26 @@ constexpr double kTapHintY = 610;
 
 std::string pictureOf(Who who, const std::string& size) {
     switch (who) {
-        case Who::Hero: return "murek_" + size + ".png";
-        case Who::Mole: return "mole_" + size + ".png";
-        case Who::Chief: return "chief_" + size + ".png";
-        case Who::Fox: return "fox_" + size + ".png";
-        case Who::Rat: return "rat_" + size + ".png";
-        case Who::Raccoon: return "raccoon_" + size + ".png";
-        case Who::Nobody: break;
+        case Who::Hero:
+            return "murek_" + size + ".png";
+        case Who::Mole:
+            return "mole_" + size + ".png";
+        case Who::Chief:
+            return "chief_" + size + ".png";
+        case Who::Fox:
+            return "fox_" + size + ".png";
+        case Who::Rat:
+            return "rat_" + size + ".png";
+        case Who::Raccoon:
+            return "raccoon_" + size + ".png";
+        case Who::Nobody:
+            break;
     }
     return {};
 }
 
 class Conversation : public app::Screen {
-public:
+  public:
     Conversation(engine::Engine& engine, const ConversationScript& script)
         : app::Screen(engine, script.scene), script_(script), count_(script.startCount) {
         app::AudioPlan plan;
@@ -55,21 +62,30 @@ public:
         if (script.consumesBackKey) consumeBackKey();
     }
 
-private:
+  private:
     void build(Layer layer) {
         switch (layer) {
-            case Layer::Background: image(script_.background, 0, 0); break;
+            case Layer::Background:
+                image(script_.background, 0, 0);
+                break;
             case Layer::Lines:
                 for (int k = 1; k <= static_cast<int>(script_.speakers.size()); ++k)
-                    lines_.push_back(image(script_.linePrefix + std::to_string(k) + ".png", 0, 0, false));
+                    lines_.push_back(
+                        image(script_.linePrefix + std::to_string(k) + ".png", 0, 0, false));
                 break;
             case Layer::Cast:
                 for (Who who : script_.cast)
                     cast_.push_back({who, image(pictureOf(who, script_.castSize), 0, 0, false)});
                 break;
-            case Layer::Skip: skip_ = image("skip_btn.png", 0, kSkipY); break;
-            case Layer::Shade: image("main_bg_shadow.png", 0, 0); break;
-            case Layer::TapHint: image("tap.png", 0, kTapHintY); break;
+            case Layer::Skip:
+                skip_ = image("skip_btn.png", 0, kSkipY);
+                break;
+            case Layer::Shade:
+                image("main_bg_shadow.png", 0, 0);
+                break;
+            case Layer::TapHint:
+                image("tap.png", 0, kTapHintY);
+                break;
         }
     }
 

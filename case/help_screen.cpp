@@ -18,12 +18,12 @@ struct HelpRow {
 };
 
 const std::vector<HelpRow> kHelpScreens = {
-    {1, 'a', "swap_help.png"},   {1, 'b', "shadow_select_help.png"}, {1, 'c', "robo_help.png"},
-    {2, 'a', "rotate_help.png"}, {2, 'b', "shadow_click_help.png"},  {2, 'c', "car_help.png"},
-    {3, 'a', "arrange_help.png"}, {3, 'b', "shadow_click_help.png"}, {3, 'c', "egg_help.png"},
-    {4, 'a', "swap_help.png"},   {4, 'b', "shadow_select_help.png"}, {4, 'c', "bomb_help.png"},
-    {5, 'a', "rotate_help.png"}, {5, 'b', "shadow_click_help.png"},  {5, 'c', "boat_help.png"},
-    {6, 'a', "arrange_help.png"}, {6, 'b', "shadow_click_help.png"}, {6, 'c', "train_help.png"},
+    {1, 'a', "swap_help.png"},    {1, 'b', "shadow_select_help.png"}, {1, 'c', "robo_help.png"},
+    {2, 'a', "rotate_help.png"},  {2, 'b', "shadow_click_help.png"},  {2, 'c', "car_help.png"},
+    {3, 'a', "arrange_help.png"}, {3, 'b', "shadow_click_help.png"},  {3, 'c', "egg_help.png"},
+    {4, 'a', "swap_help.png"},    {4, 'b', "shadow_select_help.png"}, {4, 'c', "bomb_help.png"},
+    {5, 'a', "rotate_help.png"},  {5, 'b', "shadow_click_help.png"},  {5, 'c', "boat_help.png"},
+    {6, 'a', "arrange_help.png"}, {6, 'b', "shadow_click_help.png"},  {6, 'c', "train_help.png"},
 };
 
 // The screen is always entered by a tap, which counts as 1; the player's first tap is the
@@ -31,7 +31,7 @@ const std::vector<HelpRow> kHelpScreens = {
 constexpr int kStartCount = 2;
 
 class HelpScreen : public app::Screen {
-public:
+  public:
     HelpScreen(engine::Engine& engine, const std::string& scene, const std::string& picture,
                const std::string& level)
         : app::Screen(engine, scene), level_(level) {
@@ -40,7 +40,7 @@ public:
         onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });
     }
 
-private:
+  private:
     void onScreenTouch_fn() {
         // The teardown takes this handler away before the switch, so a second quick tap finds
         // nothing to start the level again.

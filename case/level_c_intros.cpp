@@ -31,8 +31,8 @@ std::vector<ConversationScript> levelCIntros() {
     using enum Layer;
     std::vector<ConversationScript> scripts;
     for (const LevelCIntroRow& row : kLevelCIntros) {
-        ConversationScript script =
-            introScript(caseScene(row.caseNumber, "c_intro"), row.background, row.cast, row.speakers);
+        ConversationScript script = introScript(caseScene(row.caseNumber, "c_intro"),
+                                                row.background, row.cast, row.speakers);
         script.castSize = "small";
         script.layers = {Background, Lines, Cast, Skip, Shade};
         // Line 1 shows from the start, so the tap that opened the screen (count 1) changes

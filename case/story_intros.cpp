@@ -21,10 +21,20 @@ struct StoryIntroRow {
 using enum Who;
 
 const std::vector<StoryIntroRow> kStoryIntros = {
-    {1, "main_bg.png", {Chief, Mole, Hero}, {Chief, Mole, Chief, Chief, Hero}, LinePlace::UnderCast, true},
+    {1,
+     "main_bg.png",
+     {Chief, Mole, Hero},
+     {Chief, Mole, Chief, Chief, Hero},
+     LinePlace::UnderCast,
+     true},
     {2, "main_bg.png", {Mole, Hero}, {Mole, Mole, Hero, Hero}, LinePlace::OnTop, false},
     {3, "main_bg.png", {Mole, Hero, Chief}, {Chief, Chief, Mole, Hero}, LinePlace::OnTop, false},
-    {4, "main_bg.png", {Mole, Hero, Chief}, {Chief, Chief, Mole, Chief, Hero, Hero}, LinePlace::OnTop, false},
+    {4,
+     "main_bg.png",
+     {Mole, Hero, Chief},
+     {Chief, Chief, Mole, Chief, Hero, Hero},
+     LinePlace::OnTop,
+     false},
     {5, "game_5_menu_bg.png", {Mole, Hero, Fox}, {Hero, Fox, Mole}, LinePlace::OnTop, false},
     {6, "main_bg.png", {Mole, Hero, Chief}, {Chief, Mole, Hero}, LinePlace::OnTop, false},
 };

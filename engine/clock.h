@@ -7,7 +7,7 @@
 namespace engine {
 
 class FrameClock {
-public:
+  public:
     static constexpr int kFramesPerSecond = 30;
 
     std::int64_t frame() const { return frame_; }
@@ -19,7 +19,7 @@ public:
 
     void advance() { ++frame_; }
 
-private:
+  private:
     std::int64_t frame_ = 0;
 };
 

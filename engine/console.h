@@ -8,7 +8,7 @@
 namespace engine {
 
 class Console {
-public:
+  public:
     explicit Console(bool echo = true) : echo_(echo) {}
     void line(const std::string& text) {
         lines_.push_back(text);
@@ -20,7 +20,7 @@ public:
     }
     const std::vector<std::string>& lines() const { return lines_; }
 
-private:
+  private:
     bool echo_;
     std::vector<std::string> lines_;
 };

@@ -15,7 +15,7 @@ struct DeviceSettings {
 };
 
 class Device {
-public:
+  public:
     using WallClock = std::function<std::int64_t()>;
 
     Device(DeviceSettings settings, WallClock wallClock)
@@ -33,7 +33,7 @@ public:
     void requestExit() { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
 
-private:
+  private:
     DeviceSettings settings_;
     WallClock wallClock_;
     bool exitRequested_ = false;

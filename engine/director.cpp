@@ -26,7 +26,8 @@ Director::~Director() {
         engine_.root()->collect(shown);
         std::set<std::string> inUse;
         for (DisplayObject* o : shown)
-            if (o->kind() == DisplayObject::Kind::Image) inUse.insert(static_cast<Image*>(o)->file());
+            if (o->kind() == DisplayObject::Kind::Image)
+                inUse.insert(static_cast<Image*>(o)->file());
         engine_.images().releaseAllBut(inUse);
     }
 }
@@ -109,7 +110,8 @@ void Director::afterEvent() {
         engine_.root()->collect(shown);
         std::set<std::string> inUse;
         for (DisplayObject* o : shown)
-            if (o->kind() == DisplayObject::Kind::Image) inUse.insert(static_cast<Image*>(o)->file());
+            if (o->kind() == DisplayObject::Kind::Image)
+                inUse.insert(static_cast<Image*>(o)->file());
         engine_.images().releaseAllBut(inUse);
     }
 }

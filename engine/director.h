@@ -16,7 +16,7 @@
 namespace engine {
 
 class Director {
-public:
+  public:
     static constexpr std::int64_t kFadeMs = 400;
 
     using LeftoverReport = std::function<void(const std::string& scene, const std::string& what)>;
@@ -48,7 +48,7 @@ public:
     void setLeftoverReport(LeftoverReport report) { report_ = std::move(report); }
     std::string leftoversOf(Owner owner) const;
 
-private:
+  private:
     Engine& engine_;
     const SceneRegistry& registry_;
     std::shared_ptr<Group> layer_;

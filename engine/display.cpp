@@ -17,8 +17,8 @@ double DisplayObject::effectiveAlpha() const {
 }
 
 Affine DisplayObject::localTransform() const {
-    Affine t = Affine::translate(x, y) * Affine::rotateDegrees(rotation) *
-               Affine::scale(xScale, yScale);
+    Affine t =
+        Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale);
     if (anchor == Anchor::Centre && kind_ != Kind::Group) {
         t = t * Affine::translate(-width() / 2, -height() / 2);
     }

@@ -25,7 +25,7 @@ struct TapEvent {
 using TapFn = std::function<void(const TapEvent&)>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     enum class Kind { Image, Text, Group };
 
     virtual ~DisplayObject();
@@ -72,10 +72,10 @@ public:
 
     Owner owner() const { return owner_; }
 
-protected:
+  protected:
     DisplayObject(Kind kind, Owner owner) : kind_(kind), owner_(owner) {}
 
-private:
+  private:
     friend class Group;
     Kind kind_;
     Owner owner_;
@@ -85,14 +85,14 @@ private:
 };
 
 class Image : public DisplayObject {
-public:
+  public:
     Image(std::string file, int w, int h, Owner owner)
         : DisplayObject(Kind::Image, owner), file_(std::move(file)), w_(w), h_(h) {}
     const std::string& file() const { return file_; }
     double width() const override { return w_; }
     double height() const override { return h_; }
 
-private:
+  private:
     std::string file_;
     int w_;
     int h_;
@@ -107,7 +107,7 @@ struct TextStyle {
 };
 
 class Text : public DisplayObject {
-public:
+  public:
     Text(std::string text, TextStyle style, int w, int h, Owner owner)
         : DisplayObject(Kind::Text, owner), text_(std::move(text)), style_(style), w_(w), h_(h) {}
     const std::string& text() const { return text_; }
@@ -115,7 +115,7 @@ public:
     double width() const override { return w_; }
     double height() const override { return h_; }
 
-private:
+  private:
     std::string text_;
     TextStyle style_;
     int w_;
@@ -123,7 +123,7 @@ private:
 };
 
 class Group : public DisplayObject {
-public:
+  public:
     explicit Group(Owner owner) : DisplayObject(Kind::Group, owner) {}
     ~Group() override;
 
@@ -142,7 +142,7 @@ public:
     // Every object below this group, bottom to top, groups flattened (the groups not included).
     void collect(std::vector<DisplayObject*>& out) const;
 
-private:
+  private:
     std::vector<std::shared_ptr<DisplayObject>> children_;
 };
 

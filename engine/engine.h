@@ -28,7 +28,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     Engine(const SceneRegistry& registry, Mixer& mixer, Device& device, EngineConfig config = {});
     ~Engine();
 
@@ -74,7 +74,7 @@ public:
 
     bool exited() const { return device_.exitRequested(); }
 
-private:
+  private:
     void deliverTap(const TapEvent& tap);
     void deliverKey(const KeyEvent& key);
 

@@ -13,7 +13,7 @@ struct SDL_Surface;
 namespace engine {
 
 class FontLibrary {
-public:
+  public:
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -24,7 +24,7 @@ public:
     // A new surface the caller frees; null when no font could be found.
     SDL_Surface* render(const std::string& text, const TextStyle& style);
 
-private:
+  private:
     TTF_Font* font(const TextStyle& style);
     bool ready_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;

@@ -19,7 +19,7 @@ struct Record {
 };
 
 class Handle {
-public:
+  public:
     Handle() = default;
     explicit Handle(std::weak_ptr<Record> record) : record_(std::move(record)) {}
 
@@ -33,7 +33,7 @@ public:
         return r && r->alive;
     }
 
-private:
+  private:
     std::weak_ptr<Record> record_;
 };
 

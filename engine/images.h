@@ -13,7 +13,7 @@ struct SDL_Surface;
 namespace engine {
 
 class ImageLibrary {
-public:
+  public:
     static constexpr int kPlaceholderSize = 64;
 
     explicit ImageLibrary(std::string resourceDir) : resourceDir_(std::move(resourceDir)) {}
@@ -31,7 +31,7 @@ public:
     bool holds(const std::string& file) const { return surfaces_.count(file) > 0; }
     std::uint64_t generation() const { return generation_; }
 
-private:
+  private:
     std::string resourceDir_;
     std::map<std::string, SDL_Surface*> surfaces_;
     std::uint64_t generation_ = 0;

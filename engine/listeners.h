@@ -12,7 +12,7 @@ namespace engine {
 
 template <typename Fn>
 class ListenerList {
-public:
+  public:
     Handle add(Fn fn, Owner owner) {
         auto record = std::make_shared<Entry>();
         record->fn = std::move(fn);
@@ -50,7 +50,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Entry : Record {
         Fn fn;
     };

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     void seed(std::int64_t wholeSeconds) { engine_.seed(static_cast<std::uint32_t>(wholeSeconds)); }
     // A whole number from lo to hi, both included.
     int between(int lo, int hi) {
@@ -16,7 +16,7 @@ public:
         return lo + static_cast<int>(engine_() % span);
     }
 
-private:
+  private:
     std::mt19937 engine_{0};
 };
 

@@ -95,8 +95,9 @@ void StageRenderer::draw() {
         drawObject(*child);
         if (child == layer && engine_.director().veil() > 0) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0,
-                                   static_cast<Uint8>(std::lround(engine_.director().veil() * 255)));
+            SDL_SetRenderDrawColor(
+                renderer_, 0, 0, 0,
+                static_cast<Uint8>(std::lround(engine_.director().veil() * 255)));
             const SDL_Rect all{0, 0, kWidth, kHeight};
             SDL_RenderFillRect(renderer_, &all);
         }

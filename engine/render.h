@@ -16,7 +16,7 @@ namespace engine {
 class Engine;
 
 class StageRenderer {
-public:
+  public:
     static constexpr int kWidth = 960;
     static constexpr int kHeight = 640;
 
@@ -28,7 +28,7 @@ public:
     // Clears to black and draws every shown object, the fade veil and the overlays.
     void draw();
 
-private:
+  private:
     void drawObject(const DisplayObject& object);
     SDL_Texture* imageTexture(const std::string& file);
     SDL_Texture* textTexture(const Text& text);

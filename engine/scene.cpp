@@ -29,7 +29,9 @@ std::shared_ptr<Text> Scene::text(const std::string& content, const TextStyle& s
     return t;
 }
 
-void Scene::enable(DisplayObject& control, TapFn fn) { control.setTapHandler(std::move(fn), owner_); }
+void Scene::enable(DisplayObject& control, TapFn fn) {
+    control.setTapHandler(std::move(fn), owner_);
+}
 
 Handle Scene::onScreenTap(TapFn fn) {
     listeners_.push_back(engine_.screenTaps().add(std::move(fn), owner_));

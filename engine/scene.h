@@ -26,7 +26,7 @@ using FrameFn = std::function<void()>;
 enum class Effect { None, Fade };
 
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine);
     virtual ~Scene();
     Scene(const Scene&) = delete;
@@ -36,7 +36,7 @@ public:
     const std::shared_ptr<Group>& view() const { return view_; }
     Owner owner() const { return owner_; }
 
-protected:
+  protected:
     Engine& engine() const { return engine_; }
 
     // A picture with its top-left corner at (x, y), put on top of the screen's group.
@@ -67,7 +67,7 @@ protected:
 
     void say(const std::string& line) const;
 
-private:
+  private:
     Engine& engine_;
     Owner owner_;
     std::shared_ptr<Group> view_;

@@ -18,7 +18,7 @@ struct SceneEntry {
 };
 
 class SceneRegistry {
-public:
+  public:
     void add(const std::string& name, SceneEntry entry) { entries_[name] = std::move(entry); }
     const SceneEntry* find(const std::string& name) const {
         auto it = entries_.find(name);
@@ -30,7 +30,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::map<std::string, SceneEntry> entries_;
 };
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Timers {
-public:
+  public:
     static constexpr int kForever = 0;
 
     explicit Timers(const FrameClock& clock) : clock_(clock) {}
@@ -29,7 +29,7 @@ public:
     int countOwnedBy(Owner owner) const;
     int count() const;
 
-private:
+  private:
     struct Timer : Record {
         std::int64_t dueTicks = 0;
         std::int64_t periodTicks = 0;

@@ -16,12 +16,9 @@ Handle Tweens::start(std::shared_ptr<DisplayObject> target, TweenTo to, Owner ow
 
 void Tweens::begin(Tween& t, DisplayObject& target) {
     const std::pair<const std::optional<double>*, double DisplayObject::*> fields[] = {
-        {&t.to.x, &DisplayObject::x},
-        {&t.to.y, &DisplayObject::y},
-        {&t.to.alpha, &DisplayObject::alpha},
-        {&t.to.rotation, &DisplayObject::rotation},
-        {&t.to.xScale, &DisplayObject::xScale},
-        {&t.to.yScale, &DisplayObject::yScale},
+        {&t.to.x, &DisplayObject::x},           {&t.to.y, &DisplayObject::y},
+        {&t.to.alpha, &DisplayObject::alpha},   {&t.to.rotation, &DisplayObject::rotation},
+        {&t.to.xScale, &DisplayObject::xScale}, {&t.to.yScale, &DisplayObject::yScale},
     };
     for (const auto& [value, field] : fields) {
         if (*value) t.properties.push_back({field, target.*field, **value});

@@ -23,7 +23,7 @@ struct TweenTo {
 };
 
 class Tweens {
-public:
+  public:
     explicit Tweens(const FrameClock& clock) : clock_(clock) {}
 
     Handle start(std::shared_ptr<DisplayObject> target, TweenTo to, Owner owner);
@@ -32,7 +32,7 @@ public:
     int countOwnedBy(Owner owner) const;
     int count() const;
 
-private:
+  private:
     struct Property {
         double DisplayObject::*field;
         double from;

@@ -84,7 +84,8 @@ LevelFrame::LevelFrame(engine::Engine& engine, int caseNumber, Level level, app:
 
 void LevelFrame::addBackground() { image("game_bg.png", 0, 0); }
 
-void LevelFrame::addButton(const std::string& file, double x, double y, std::function<void()> tapped) {
+void LevelFrame::addButton(const std::string& file, double x, double y,
+                           std::function<void()> tapped) {
     Control button{image(file, x, y), [tapped](const engine::TapEvent&) { tapped(); }};
     enable(*button.image, button.fn);
     buttons_.push_back(std::move(button));
@@ -151,13 +152,17 @@ void LevelFrame::applyLocks() {
     // Pieces wait for every lock, so a preview closed during a swap cannot let a tile be taken
     // while it is still sliding.
     for (Control& piece : pieces_) {
-        if (locks_ == 0) enable(*piece.image, piece.fn);
-        else disable(*piece.image);
+        if (locks_ == 0)
+            enable(*piece.image, piece.fn);
+        else
+            disable(*piece.image);
     }
     const bool buttonsOn = (locks_ & (kPreviewOpen | kLevelOver)) == 0;
     for (Control& button : buttons_) {
-        if (buttonsOn) enable(*button.image, button.fn);
-        else disable(*button.image);
+        if (buttonsOn)
+            enable(*button.image, button.fn);
+        else
+            disable(*button.image);
     }
     // A conversation that finished under the preview takes taps only once the preview has gone,
     // so the tap that hides the preview does not also leave the screen.

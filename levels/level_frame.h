@@ -35,7 +35,7 @@ enum class Conversation {
 enum class TryAgainTap { Background, Sign };
 
 class LevelFrame : public app::Screen {
-protected:
+  protected:
     LevelFrame(engine::Engine& engine, int caseNumber, Level level);
     LevelFrame(engine::Engine& engine, int caseNumber, Level level, app::AudioPlan sound);
 
@@ -87,7 +87,7 @@ protected:
 
     void leaveToCaseMenu();
 
-private:
+  private:
     // Reasons the controls take no taps; pieces take taps when none holds, the buttons when
     // neither the preview nor the level's end holds.
     enum Lock : unsigned { kPreviewOpen = 1, kPiecesHeld = 2, kLevelOver = 4 };

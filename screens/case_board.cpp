@@ -18,7 +18,12 @@ namespace {
 
 // The top-left corner of each case's button; its stamp, lock and glow lie exactly over it.
 constexpr std::array<dialog::Spot, cases::kCases> kCaseSpots = {{
-    {173, 91}, {387, 91}, {602, 91}, {173, 315}, {387, 315}, {602, 315},
+    {173, 91},
+    {387, 91},
+    {602, 91},
+    {173, 315},
+    {387, 315},
+    {602, 315},
 }};
 
 // What a row of `game_menu` at 1 opens: cases 1 to `open` shown without locks, cases 1 to
@@ -38,15 +43,17 @@ constexpr BoardRow kBoardRows[] = {
 constexpr std::int64_t kReopenMs = 200;
 
 class CaseBoard : public app::Screen {
-public:
+  public:
     explicit CaseBoard(engine::Engine& engine) : app::Screen(engine, "game_menu") {
         image("main_bg.png", 0, 0);
         for (int i = 0; i < cases::kCases; ++i)
-            buttons_[i] = image(cases::caseScene(i + 1, "btn.png"), kCaseSpots[i].x, kCaseSpots[i].y, false);
+            buttons_[i] =
+                image(cases::caseScene(i + 1, "btn.png"), kCaseSpots[i].x, kCaseSpots[i].y, false);
         for (int i = 0; i < cases::kCases; ++i)
             stamps_[i] = image("case_closed.png", kCaseSpots[i].x, kCaseSpots[i].y, false);
         // Case 1 has no lock.
-        for (int i = 1; i < cases::kCases; ++i) locks_[i] = image("game_lock_btn.png", kCaseSpots[i].x, kCaseSpots[i].y);
+        for (int i = 1; i < cases::kCases; ++i)
+            locks_[i] = image("game_lock_btn.png", kCaseSpots[i].x, kCaseSpots[i].y);
         back_ = image("back_btn.png", 785, 540);
         image("main_bg_shadow.png", 0, 0);
         app::GlowCycle::Frames glow;
@@ -87,7 +94,7 @@ public:
         consumeBackKey();
     }
 
-private:
+  private:
     void open(const BoardRow& row) {
         for (int i = 0; i < row.open; ++i) show(*buttons_[i]);
         for (int i = 1; i < row.open; ++i) hide(*locks_[i]);
@@ -112,7 +119,8 @@ private:
         for (const store::Flag& flag : progress().read(store::Table::GameOne))
             if (flag.name == introRow) intro = flag.value;
         if (!intro)
-            std::cerr << "the save file has no usable row " << introRow << "; opening the case menu\n";
+            std::cerr << "the save file has no usable row " << introRow
+                      << "; opening the case menu\n";
         const bool firstVisit = intro == 1;
         if (firstVisit) progress().set(store::Table::GameOne, introRow, 0);
         leave(cases::caseScene(caseNumber, firstVisit ? "intro" : "menu"));
@@ -137,7 +145,8 @@ private:
 
     // The exit button gives way to the dialog and comes back with its no.
     void showExitDialog(bool open) {
-        for (const auto& part : {exitBackground_, exitYes_, exitNo_}) open ? show(*part) : hide(*part);
+        for (const auto& part : {exitBackground_, exitYes_, exitNo_})
+            open ? show(*part) : hide(*part);
         open ? hide(*exitButton_) : show(*exitButton_);
     }
 

@@ -61,7 +61,7 @@ constexpr Placement kImages[] = {
 };
 
 class MainMenu : public app::Screen {
-public:
+  public:
     MainMenu(engine::Engine& engine, std::shared_ptr<MainMenuMemory> memory)
         : app::Screen(engine, "main_menu"), memory_(std::move(memory)) {
         for (const Placement& p : kImages) {
@@ -79,19 +79,20 @@ public:
 
         using Handler = void (MainMenu::*)();
         const std::pair<Control, Handler> handlers[] = {
-            {NewGame, &MainMenu::newgame_fn},     {Continue, &MainMenu::continue_fn},
-            {SoundOn, &MainMenu::sound_on_fn},    {SoundOff, &MainMenu::sound_off_fn},
-            {Reset, &MainMenu::reset_fn},         {ResetYes, &MainMenu::reset_yes_fn},
-            {ResetNo, &MainMenu::reset_no_fn},    {ExitButton, &MainMenu::exit_btn_fn},
-            {ExitYes, &MainMenu::exit_yes_fn},    {ExitNo, &MainMenu::exit_no_fn},
+            {NewGame, &MainMenu::newgame_fn},  {Continue, &MainMenu::continue_fn},
+            {SoundOn, &MainMenu::sound_on_fn}, {SoundOff, &MainMenu::sound_off_fn},
+            {Reset, &MainMenu::reset_fn},      {ResetYes, &MainMenu::reset_yes_fn},
+            {ResetNo, &MainMenu::reset_no_fn}, {ExitButton, &MainMenu::exit_btn_fn},
+            {ExitYes, &MainMenu::exit_yes_fn}, {ExitNo, &MainMenu::exit_no_fn},
         };
         for (const auto& [control, handler] : handlers)
-            enable(*controls_[control], [this, handler](const engine::TapEvent&) { (this->*handler)(); });
+            enable(*controls_[control],
+                   [this, handler](const engine::TapEvent&) { (this->*handler)(); });
         consumeBackKey();
         refresh();
     }
 
-private:
+  private:
     void newgame_fn() {
         progress().set(store::Table::GameMenu, "new_game", 0);
         leave("game_menu", engine::Effect::Fade);
@@ -168,7 +169,8 @@ private:
 }  // namespace
 
 void registerMainMenu(engine::SceneRegistry& registry) {
-    app::registerScreen<MainMenu>(registry, "main_menu", nullptr, std::make_shared<MainMenuMemory>());
+    app::registerScreen<MainMenu>(registry, "main_menu", nullptr,
+                                  std::make_shared<MainMenuMemory>());
 }
 
 }  // namespace screens

@@ -12,7 +12,7 @@ namespace {
 constexpr std::int64_t kDisplayMs = 4800;
 
 class Splash : public app::Screen {
-public:
+  public:
     explicit Splash(engine::Engine& engine) : app::Screen(engine, "splash") {
         image("splash_bg.png", 0, 0);
 
@@ -33,7 +33,7 @@ public:
         });
     }
 
-private:
+  private:
     engine::SoundId sound_ = 0;
 };
 

@@ -18,7 +18,7 @@ std::string joinPath(const std::string& dir, const std::string& name) {
 
 // One open connection, closed whatever happens.
 class Connection {
-public:
+  public:
     Connection(const std::string& path, int flags) {
         if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
             sqlite3_close(db_);
@@ -30,7 +30,7 @@ public:
     Connection& operator=(const Connection&) = delete;
     sqlite3* get() const { return db_; }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
@@ -162,7 +162,8 @@ std::vector<Flag> ProgressStore::read(Table table) const {
 void ProgressStore::set(Table table, const std::string& row, int value) const {
     Connection db(workingCopyPath(), SQLITE_OPEN_READWRITE);
     if (!db.get()) return;
-    const std::string sql = std::string("UPDATE ") + tableName(table) + " SET flag = ? WHERE name = ?";
+    const std::string sql =
+        std::string("UPDATE ") + tableName(table) + " SET flag = ? WHERE name = ?";
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
         sqlite3_bind_int(stmt, 1, value);

@@ -17,7 +17,7 @@ struct Flag {
 };
 
 class ProgressStore {
-public:
+  public:
     using Say = std::function<void(const std::string&)>;
 
     static constexpr const char* kFileName = "brennik.sqlite";
@@ -40,7 +40,7 @@ public:
     std::string workingCopyPath() const;
     std::string seedPath() const;
 
-private:
+  private:
     bool workingCopyOpens() const;
     bool workingCopyIsReadableSave() const;
     void copySeed() const;

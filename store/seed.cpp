@@ -54,11 +54,10 @@ bool writeSeedFile(const std::string& path, std::string* error) {
         sqlite3_close(db);
         return false;
     }
-    bool ok = exec(db, "BEGIN", error) &&
-              exec(db, "CREATE TABLE game_menu (name TEXT PRIMARY KEY, flag INTEGER NOT NULL)",
-                   error) &&
-              exec(db, "CREATE TABLE game_one (name TEXT PRIMARY KEY, flag INTEGER NOT NULL)",
-                   error);
+    bool ok =
+        exec(db, "BEGIN", error) &&
+        exec(db, "CREATE TABLE game_menu (name TEXT PRIMARY KEY, flag INTEGER NOT NULL)", error) &&
+        exec(db, "CREATE TABLE game_one (name TEXT PRIMARY KEY, flag INTEGER NOT NULL)", error);
     for (const SeedRow& row : seedRows()) {
         if (!ok) break;
         const std::string sql =

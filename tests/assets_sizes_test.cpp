@@ -23,7 +23,9 @@ struct Rect {
     int bottom() const { return y + h; }
 };
 
-std::string assetPath(const std::string& name) { return std::string(DETECTIVE_ASSET_DIR) + "/" + name; }
+std::string assetPath(const std::string& name) {
+    return std::string(DETECTIVE_ASSET_DIR) + "/" + name;
+}
 
 // Reads the width and height from a PNG's header chunk; (0, 0) when the file is no PNG.
 Size pngSize(const std::string& name) {
@@ -31,7 +33,8 @@ Size pngSize(const std::string& name) {
     unsigned char head[24] = {};
     in.read(reinterpret_cast<char*>(head), sizeof head);
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!in || !std::equal(signature, signature + 8, head) || std::string(head + 12, head + 16) != "IHDR")
+    if (!in || !std::equal(signature, signature + 8, head) ||
+        std::string(head + 12, head + 16) != "IHDR")
         return {};
     auto be32 = [&](int at) {
         return int(uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 |
@@ -65,21 +68,50 @@ std::string n(const std::string& prefix, int k, const std::string& suffix = ".pn
 
 void expectSize(const std::string& name, int w, int h) {
     Size s = pngSize(name);
-    EXPECT_TRUE(s.w == w && s.h == h) << name << " is " << s.w << " x " << s.h << ", wanted " << w
-                                      << " x " << h;
+    EXPECT_TRUE(s.w == w && s.h == h)
+        << name << " is " << s.w << " x " << s.h << ", wanted " << w << " x " << h;
 }
 
 TEST(AssetSizes, FullScreenPicturesAre960By640) {
-    std::vector<std::string> names = {
-        "splash_bg.png", "main_bg.png", "main_bg_shadow.png", "game_bg.png", "try_again.png",
-        "loading_bg.png", "game_5_c_bg.png", "game_1_b_conv_bg.png", "game_1_c_conv_bg.png",
-        "murek_big.png", "chief_big.png", "mole_big.png", "fox_big.png", "murek_small.png",
-        "mole_small.png", "chief_small.png", "fox_small.png", "rat_small.png",
-        "raccoon_small.png", "duck_conv.png", "pig_conv.png", "hen_conv.png", "rino_conv.png",
-        "fox_conv.png", "bear_conv.png", "swap_help.png", "rotate_help.png", "arrange_help.png",
-        "shadow_select_help.png", "shadow_click_help.png", "robo_help.png", "car_help.png",
-        "egg_help.png", "bomb_help.png", "boat_help.png", "train_help.png",
-        "game_2_c_hill_1_bg.png", "game_2_c_grass_2_bg.png", "game_6_c_rail_1_bg.png"};
+    std::vector<std::string> names = {"splash_bg.png",
+                                      "main_bg.png",
+                                      "main_bg_shadow.png",
+                                      "game_bg.png",
+                                      "try_again.png",
+                                      "loading_bg.png",
+                                      "game_5_c_bg.png",
+                                      "game_1_b_conv_bg.png",
+                                      "game_1_c_conv_bg.png",
+                                      "murek_big.png",
+                                      "chief_big.png",
+                                      "mole_big.png",
+                                      "fox_big.png",
+                                      "murek_small.png",
+                                      "mole_small.png",
+                                      "chief_small.png",
+                                      "fox_small.png",
+                                      "rat_small.png",
+                                      "raccoon_small.png",
+                                      "duck_conv.png",
+                                      "pig_conv.png",
+                                      "hen_conv.png",
+                                      "rino_conv.png",
+                                      "fox_conv.png",
+                                      "bear_conv.png",
+                                      "swap_help.png",
+                                      "rotate_help.png",
+                                      "arrange_help.png",
+                                      "shadow_select_help.png",
+                                      "shadow_click_help.png",
+                                      "robo_help.png",
+                                      "car_help.png",
+                                      "egg_help.png",
+                                      "bomb_help.png",
+                                      "boat_help.png",
+                                      "train_help.png",
+                                      "game_2_c_hill_1_bg.png",
+                                      "game_2_c_grass_2_bg.png",
+                                      "game_6_c_rail_1_bg.png"};
     for (int c = 1; c <= 6; ++c) {
         names.push_back(n("game_", c, "_menu_bg.png"));
         names.push_back(n("game_", c, "_a_preview.png"));
@@ -101,7 +133,8 @@ TEST(AssetSizes, FullScreenPicturesAre960By640) {
 }
 
 TEST(AssetSizes, MainMenuControlsFitTheirPlaces) {
-    for (const char* name : {"newgame.png", "continue.png", "sound_on.png", "sound_off.png", "reset.png"}) {
+    for (const char* name :
+         {"newgame.png", "continue.png", "sound_on.png", "sound_off.png", "reset.png"}) {
         Rect r = placed(name, 325, 267);
         EXPECT_EQ(r.x + r.w / 2.0, 480) << name << " is not centred on x 480";
         EXPECT_LE(r.h, 120) << name << " reaches the button below";
@@ -123,16 +156,20 @@ TEST(AssetSizes, MainMenuControlsFitTheirPlaces) {
 TEST(AssetSizes, CaseBoardAndCaseMenuOverlaysMatchTheirButtons) {
     const int boardX[] = {173, 387, 602}, boardY[] = {91, 315};
     std::vector<Rect> cases;
-    for (int c = 1; c <= 6; ++c) cases.push_back(placed(n("game_", c, "_btn.png"), boardX[(c - 1) % 3], boardY[(c - 1) / 3]));
+    for (int c = 1; c <= 6; ++c)
+        cases.push_back(
+            placed(n("game_", c, "_btn.png"), boardX[(c - 1) % 3], boardY[(c - 1) / 3]));
     Size button = pngSize("game_1_btn.png");
-    for (const char* overlay : {"case_closed.png", "game_lock_btn.png", "game_menu_glow_1.png",
-                                "game_menu_glow_2.png", "game_menu_glow_3.png", "game_menu_glow_4.png"})
+    for (const char* overlay :
+         {"case_closed.png", "game_lock_btn.png", "game_menu_glow_1.png", "game_menu_glow_2.png",
+          "game_menu_glow_3.png", "game_menu_glow_4.png"})
         expectSize(overlay, button.w, button.h);
     for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(cases[i].w, button.w);
         EXPECT_EQ(cases[i].h, button.h);
         for (size_t j = i + 1; j < cases.size(); ++j)
-            EXPECT_FALSE(overlap(cases[i], cases[j])) << "case buttons " << i + 1 << " and " << j + 1;
+            EXPECT_FALSE(overlap(cases[i], cases[j]))
+                << "case buttons " << i + 1 << " and " << j + 1;
         EXPECT_FALSE(overlap(cases[i], placed("back_btn.png", 785, 540)));
     }
     const int levelX[] = {100, 387, 675};
@@ -153,7 +190,9 @@ TEST(AssetSizes, CaseBoardAndCaseMenuOverlaysMatchTheirButtons) {
         EXPECT_FALSE(overlap(levels[0], placed("intro_btn.png", 0, 540)));
         EXPECT_FALSE(overlap(levels[2], placed("back_btn.png", 785, 540)));
         EXPECT_FALSE(overlap(placed(n("game_", c, "_title.png"), 169, 41), levels[1]));
-        EXPECT_EQ(placed(n("game_", c, "_title.png"), 169, 41).x + pngSize(n("game_", c, "_title.png")).w / 2.0, 480);
+        EXPECT_EQ(placed(n("game_", c, "_title.png"), 169, 41).x +
+                      pngSize(n("game_", c, "_title.png")).w / 2.0,
+                  480);
     }
 }
 
@@ -176,8 +215,8 @@ TEST(AssetSizes, ScreenEdgeControlsStayOnScreen) {
 }
 
 TEST(AssetSizes, LevelFrameControlsSitInTheBottomBorder) {
-    Rect preview = placed("game_previewbtn.png", 384, 542), menuA = placed("game_menubtn.png", 488, 542),
-         menuB = placed("game_menubtn.png", 436, 542);
+    Rect preview = placed("game_previewbtn.png", 384, 542),
+         menuA = placed("game_menubtn.png", 488, 542), menuB = placed("game_menubtn.png", 436, 542);
     EXPECT_FALSE(overlap(preview, menuA));
     EXPECT_EQ(menuB.x + menuB.w / 2.0, 480);
     EXPECT_LE(menuA.bottom(), 640);
@@ -207,10 +246,28 @@ TEST(AssetSizes, RotationPiecesLieOnTheirBoard) {
         int places[8][2];
     };
     const Member members[] = {
-        {"game_2_a_", "game_2_a_bg.png", {42, 42, 0, 0},
-         {{150, 84}, {416, 84}, {682, 84}, {283, 217}, {549, 217}, {150, 351}, {416, 351}, {682, 351}}},
-        {"game_5_a_", "game_5_a_bg.png", {46, 43, 0, 0},
-         {{147, 84}, {413, 84}, {680, 84}, {281, 218}, {547, 217}, {147, 350}, {413, 352}, {680, 350}}},
+        {"game_2_a_",
+         "game_2_a_bg.png",
+         {42, 42, 0, 0},
+         {{150, 84},
+          {416, 84},
+          {682, 84},
+          {283, 217},
+          {549, 217},
+          {150, 351},
+          {416, 351},
+          {682, 351}}},
+        {"game_5_a_",
+         "game_5_a_bg.png",
+         {46, 43, 0, 0},
+         {{147, 84},
+          {413, 84},
+          {680, 84},
+          {281, 218},
+          {547, 217},
+          {147, 350},
+          {413, 352},
+          {680, 350}}},
     };
     for (const Member& m : members) {
         Rect board = placed(m.board, m.boardAt.x, m.boardAt.y);
@@ -221,7 +278,8 @@ TEST(AssetSizes, RotationPiecesLieOnTheirBoard) {
             EXPECT_TRUE(inside(pieces.back(), board)) << m.prefix << k + 1;
         }
         for (int i = 0; i < 8; ++i)
-            for (int j = i + 1; j < 8; ++j) EXPECT_FALSE(overlap(pieces[i], pieces[j])) << m.prefix << i + 1 << " " << j + 1;
+            for (int j = i + 1; j < 8; ++j)
+                EXPECT_FALSE(overlap(pieces[i], pieces[j])) << m.prefix << i + 1 << " " << j + 1;
     }
 }
 
@@ -236,9 +294,10 @@ TEST(AssetSizes, ActionLevelPicturesMakeTheirRulesWork) {
     EXPECT_LE(train.y, 329);
     EXPECT_GE(train.bottom(), 550) << "missiles low on the screen would pass under the train";
     expectSize("train_explode.png", train.w, train.h);
-    for (const char* layer : {"game_2_c_hill_1_bg.png", "game_2_c_tree_2_bg.png", "game_2_c_road_1_bg.png",
-                              "game_6_c_tree_1_bg.png", "game_6_c_rail_2_bg.png", "game_5_c_1_bg1.png",
-                              "game_5_c_2_bg2.png", "game_5_c_bg2.png"})
+    for (const char* layer :
+         {"game_2_c_hill_1_bg.png", "game_2_c_tree_2_bg.png", "game_2_c_road_1_bg.png",
+          "game_6_c_tree_1_bg.png", "game_6_c_rail_2_bg.png", "game_5_c_1_bg1.png",
+          "game_5_c_2_bg2.png", "game_5_c_bg2.png"})
         EXPECT_EQ(pngSize(layer).w, 960) << layer << " is not one piece width";
     // The bands of the sea: upper from 0, middle from 213, lower from 427, down to 640.
     EXPECT_LE(pngSize("game_5_c_1_bg1.png").h, 213 + 1);
@@ -247,23 +306,26 @@ TEST(AssetSizes, ActionLevelPicturesMakeTheirRulesWork) {
 }
 
 TEST(AssetSizes, HiddenBombsLieWhollyUnderTheirCovers) {
-    Rect bomb3 = placed("game_4_c_bomb_3.png", 423, 426), mat = placed("game_4_c_mat.png", 347, 425);
+    Rect bomb3 = placed("game_4_c_bomb_3.png", 423, 426),
+         mat = placed("game_4_c_mat.png", 347, 425);
     EXPECT_TRUE(inside(bomb3, mat)) << "bomb 3 " << str(bomb3) << ", mat " << str(mat);
     Size cupboard = pngSize("game_4_c_left_cub_closed.png");
     expectSize("game_4_c_left_cub_empty.png", cupboard.w, cupboard.h);
     expectSize("game_4_c_bomb_9.png", cupboard.w, cupboard.h);
     Size place = pngSize("game_4_c_pic_empty.png");
     expectSize("game_4_c_bomb_10.png", place.w, place.h);
-    EXPECT_TRUE(inside(placed("game_4_c_pic.png", 308, 165), placed("game_4_c_pic_empty.png", 302, 155)));
+    EXPECT_TRUE(
+        inside(placed("game_4_c_pic.png", 308, 165), placed("game_4_c_pic_empty.png", 302, 155)));
     // Bombs in plain sight are not half hidden under a cover, and the covers do not overlap.
-    const int plain[][3] = {{1, 404, 48}, {2, 278, 275}, {4, 192, 448}, {5, 561, 376},
+    const int plain[][3] = {{1, 404, 48},  {2, 278, 275}, {4, 192, 448}, {5, 561, 376},
                             {6, 650, 303}, {7, 595, 236}, {8, 394, 378}};
     std::vector<Rect> covers = {mat, placed("game_4_c_left_cub_closed.png", 302, 316),
                                 placed("game_4_c_pic.png", 308, 165)};
     for (auto& b : plain) {
         Rect bomb = placed(n("game_4_c_bomb_", b[0]), b[1], b[2]);
         EXPECT_TRUE(inside(bomb, {43, 45, 875, 481})) << "bomb " << b[0] << " outside the room";
-        for (const Rect& cover : covers) EXPECT_FALSE(overlap(bomb, cover)) << "bomb " << b[0] << " under " << str(cover);
+        for (const Rect& cover : covers)
+            EXPECT_FALSE(overlap(bomb, cover)) << "bomb " << b[0] << " under " << str(cover);
     }
     EXPECT_FALSE(overlap(covers[0], covers[1]));
 }
@@ -277,11 +339,45 @@ struct OptionQuiz {
 
 TEST(AssetSizes, OptionQuizShadowsStayInTheirPictureAndApart) {
     const OptionQuiz quizzes[] = {
-        {2, {42, 42, 0, 0}, {{1, {188, 358}}, {2, {490, 372}}, {3, {69, 355}}, {4, {731, 132}}, {5, {190, 133}}}, 740, 380},
-        {3, {42, 43, 0, 0}, {{1, {540, 410}}, {2, {552, 258}}, {3, {226, 306}}, {4, {390, 90}}, {5, {52, 61}}, {6, {432, 355}}}, 710, 330},
-        {5, {42, 43, 0, 0}, {{1, {280, 46}}, {2, {374, 91}}, {3, {374, 243}}, {4, {280, 243}}, {5, {56, 400}}, {6, {280, 400}}, {7, {119, 243}}}, 710, 72},
-        {6, {42, 42, 0, 0}, {{1, {121, 324}}, {2, {484, 180}}, {3, {640, 280}}, {5, {587, 411}}, {6, {388, 411}},
-                             {7, {111, 373}}, {8, {388, 324}}, {9, {364, 244}}, {10, {121, 120}}}, 676, 60},
+        {2,
+         {42, 42, 0, 0},
+         {{1, {188, 358}}, {2, {490, 372}}, {3, {69, 355}}, {4, {731, 132}}, {5, {190, 133}}},
+         740,
+         380},
+        {3,
+         {42, 43, 0, 0},
+         {{1, {540, 410}},
+          {2, {552, 258}},
+          {3, {226, 306}},
+          {4, {390, 90}},
+          {5, {52, 61}},
+          {6, {432, 355}}},
+         710,
+         330},
+        {5,
+         {42, 43, 0, 0},
+         {{1, {280, 46}},
+          {2, {374, 91}},
+          {3, {374, 243}},
+          {4, {280, 243}},
+          {5, {56, 400}},
+          {6, {280, 400}},
+          {7, {119, 243}}},
+         710,
+         72},
+        {6,
+         {42, 42, 0, 0},
+         {{1, {121, 324}},
+          {2, {484, 180}},
+          {3, {640, 280}},
+          {5, {587, 411}},
+          {6, {388, 411}},
+          {7, {111, 373}},
+          {8, {388, 324}},
+          {9, {364, 244}},
+          {10, {121, 120}}},
+         676,
+         60},
     };
     for (const OptionQuiz& q : quizzes) {
         std::string prefix = n("game_", q.caseNumber, "_b_");
@@ -302,7 +398,8 @@ TEST(AssetSizes, OptionQuizShadowsStayInTheirPictureAndApart) {
         for (size_t i = 0; i < shadows.size(); ++i) {
             EXPECT_FALSE(overlap(shadows[i], icon)) << prefix << " prompt hides a shadow";
             for (size_t j = i + 1; j < shadows.size(); ++j)
-                EXPECT_FALSE(overlap(shadows[i], shadows[j])) << prefix << " shadows " << str(shadows[i]) << " and " << str(shadows[j]);
+                EXPECT_FALSE(overlap(shadows[i], shadows[j]))
+                    << prefix << " shadows " << str(shadows[i]) << " and " << str(shadows[j]);
         }
     }
 }
@@ -345,7 +442,8 @@ TEST(AssetPixels, FrameIsOpenOverThePlayField) {
     Pixels frame("game_bg.png");
     ASSERT_TRUE(frame.surface) << IMG_GetError();
     for (int y = 50; y <= 518; y += 26)
-        for (int x = 50; x <= 910; x += 43) ASSERT_EQ(frame.alpha(x, y), 0) << "frame covers (" << x << ", " << y << ")";
+        for (int x = 50; x <= 910; x += 43)
+            ASSERT_EQ(frame.alpha(x, y), 0) << "frame covers (" << x << ", " << y << ")";
     for (auto [x, y] : {std::pair{10, 10}, {480, 20}, {950, 600}, {480, 600}, {20, 300}})
         EXPECT_EQ(frame.alpha(x, y), 255) << "border open at (" << x << ", " << y << ")";
 }
@@ -370,16 +468,17 @@ TEST(AssetPixels, PlayFieldPicturesFillTheFramesOpening) {
         std::string name;
         int x, y;
     };
-    const Under unders[] = {
-        {"game_1_b_screen.png", 42, 42}, {"game_4_b_screen.png", 42, 45}, {"game_2_b_bg.png", 42, 42},
-        {"game_3_b_bg.png", 42, 43},     {"game_5_b_bg.png", 42, 43},     {"game_6_b_bg.png", 42, 42},
-        {"game_2_a_bg.png", 42, 42},     {"game_5_a_bg.png", 46, 43},     {"game_3_a_bg.png", 42, 42},
-        {"game_6_a_bg.png", 42, 42},     {"game_1_c_bg.png", 42, 42},     {"game_3_c_bg.png", 42, 42},
-        {"game_4_c_bg.png", 43, 45}};
+    const Under unders[] = {{"game_1_b_screen.png", 42, 42}, {"game_4_b_screen.png", 42, 45},
+                            {"game_2_b_bg.png", 42, 42},     {"game_3_b_bg.png", 42, 43},
+                            {"game_5_b_bg.png", 42, 43},     {"game_6_b_bg.png", 42, 42},
+                            {"game_2_a_bg.png", 42, 42},     {"game_5_a_bg.png", 46, 43},
+                            {"game_3_a_bg.png", 42, 42},     {"game_6_a_bg.png", 42, 42},
+                            {"game_1_c_bg.png", 42, 42},     {"game_3_c_bg.png", 42, 42},
+                            {"game_4_c_bg.png", 43, 45}};
     for (const Under& u : unders) {
         Rect r = placed(u.name, u.x, u.y);
-        EXPECT_TRUE(inside(hole, r)) << u.name << " " << str(r) << " leaves part of the opening "
-                                     << str(hole) << " bare";
+        EXPECT_TRUE(inside(hole, r))
+            << u.name << " " << str(r) << " leaves part of the opening " << str(hole) << " bare";
     }
     // The swap puzzles have no board: their tiles cover the opening.
     EXPECT_TRUE(inside(hole, {43, 44, 3 * 291, 3 * 160}));
@@ -391,11 +490,11 @@ TEST(AssetPixels, PuzzlePiecesAreCutFromThePreview) {
         std::string name;
         int x, y, preview;
     };
-    const Cut cuts[] = {{"game_1_a1.png", 43, 44, 1},   {"game_1_a9.png", 625, 364, 1},
-                        {"game_4_a6.png", 262, 164, 4}, {"game_4_a16.png", 698, 404, 4},
+    const Cut cuts[] = {{"game_1_a1.png", 43, 44, 1},    {"game_1_a9.png", 625, 364, 1},
+                        {"game_4_a6.png", 262, 164, 4},  {"game_4_a16.png", 698, 404, 4},
                         {"game_2_a_4.png", 283, 217, 2}, {"game_5_a_8.png", 680, 350, 5},
-                        {"game_3_a5.png", 407, 211, 3}, {"game_6_a8.png", 406, 358, 6},
-                        {"game_2_a_bg.png", 42, 42, 2}, {"game_5_a_bg.png", 46, 43, 5}};
+                        {"game_3_a5.png", 407, 211, 3},  {"game_6_a8.png", 406, 358, 6},
+                        {"game_2_a_bg.png", 42, 42, 2},  {"game_5_a_bg.png", 46, 43, 5}};
     for (const Cut& cut : cuts) {
         Pixels piece(cut.name), preview(n("game_", cut.preview, "_a_preview.png"));
         ASSERT_TRUE(piece.surface && preview.surface) << cut.name;
@@ -408,8 +507,9 @@ TEST(AssetPixels, PuzzlePiecesAreCutFromThePreview) {
 }
 
 TEST(AssetPixels, ConversationPicturesAreTransparentWhereTheBackgroundShows) {
-    for (const char* name : {"game_1_intro_d1.png", "game_3_c_end_d2.png", "murek_big.png",
-                             "rat_small.png", "duck_conv.png", "main_bg_shadow.png", "try_again.png"}) {
+    for (const char* name :
+         {"game_1_intro_d1.png", "game_3_c_end_d2.png", "murek_big.png", "rat_small.png",
+          "duck_conv.png", "main_bg_shadow.png", "try_again.png"}) {
         Pixels p(name);
         ASSERT_TRUE(p.surface) << name;
         int clear = 0, total = 0;

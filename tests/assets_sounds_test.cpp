@@ -12,7 +12,7 @@
 namespace {
 
 class AssetSounds : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         ready_ = SDL_Init(SDL_INIT_AUDIO) == 0 && (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) &&
@@ -70,9 +70,9 @@ TEST_F(AssetSounds, EachSoundHasTheLengthItsScreensNeed) {
     // The jingle is cut off at 2200 ms and must last that long; the oops is cut at 500 ms.
     // Tunes are long enough not to tire on repeat.
     const Want wants[] = {
-        {"splash_sd.mp3", 2.2, 4.0},           {"game_over_life.mp3", 0.4, 0.7},
-        {"main_menu_Case_1_2.mp3", 10, 40},    {"game_menu_conv_start.mp3", 10, 40},
-        {"game_in_conv_end.mp3", 10, 40},      {"case_3.mp3", 10, 40},
+        {"splash_sd.mp3", 2.2, 4.0},        {"game_over_life.mp3", 0.4, 0.7},
+        {"main_menu_Case_1_2.mp3", 10, 40}, {"game_menu_conv_start.mp3", 10, 40},
+        {"game_in_conv_end.mp3", 10, 40},   {"case_3.mp3", 10, 40},
     };
     for (const Want& w : wants) {
         Decoded d = decode(w.name);
@@ -84,9 +84,9 @@ TEST_F(AssetSounds, EachSoundHasTheLengthItsScreensNeed) {
 
 TEST_F(AssetSounds, TunesStartAndEndQuietlySoTheirLoopDoesNotClick) {
     ASSERT_TRUE(ready_) << Mix_GetError();
-    for (const char* name : {"main_menu_Case_1_2.mp3", "game_menu_conv_start.mp3",
-                             "game_in_conv_end.mp3", "case_3.mp3", "splash_sd.mp3",
-                             "game_over_life.mp3"}) {
+    for (const char* name :
+         {"main_menu_Case_1_2.mp3", "game_menu_conv_start.mp3", "game_in_conv_end.mp3",
+          "case_3.mp3", "splash_sd.mp3", "game_over_life.mp3"}) {
         Decoded d = decode(name);
         EXPECT_LT(d.edgePeak, 0.05) << name << " jumps in or out at full level";
     }

@@ -26,7 +26,8 @@ std::map<std::string, Line> readStory() {
         if (raw.empty() || raw[0] == '#') continue;
         size_t a = raw.find('|'), b = raw.find('|', a + 1);
         if (b == std::string::npos) continue;
-        lines[trim(raw.substr(0, a))] = {trim(raw.substr(a + 1, b - a - 1)), trim(raw.substr(b + 1))};
+        lines[trim(raw.substr(0, a))] = {trim(raw.substr(a + 1, b - a - 1)),
+                                         trim(raw.substr(b + 1))};
     }
     return lines;
 }
@@ -75,7 +76,10 @@ TEST(AssetStory, EveryLineIsSpokenByItsScreensCharacter) {
             ASSERT_NE(it, story.end()) << name << " has no words";
             EXPECT_EQ(it->second.speaker, speaker == "none" ? "narrator" : speaker) << name;
         }
-        std::string past = conv.prefix + std::to_string(std::count(conv.speakers.begin(), conv.speakers.end(), ' ') + 2) + ".png";
+        std::string past =
+            conv.prefix +
+            std::to_string(std::count(conv.speakers.begin(), conv.speakers.end(), ' ') + 2) +
+            ".png";
         EXPECT_EQ(story.count(past), 0u) << past << " is a line no screen shows";
     }
 }
@@ -83,7 +87,7 @@ TEST(AssetStory, EveryLineIsSpokenByItsScreensCharacter) {
 TEST(AssetStory, ThankYouLinesComeFromTheLevelAAnimals) {
     auto story = readStory();
     const std::pair<const char*, const char*> thanks[] = {
-        {"duck_conv.png", "duck"}, {"pig_conv.png", "pig"},   {"hen_conv.png", "hen"},
+        {"duck_conv.png", "duck"},  {"pig_conv.png", "pig"}, {"hen_conv.png", "hen"},
         {"rino_conv.png", "rhino"}, {"fox_conv.png", "fox"}, {"bear_conv.png", "bear"}};
     for (auto [picture, animal] : thanks) {
         ASSERT_EQ(story.count(picture), 1u) << picture;

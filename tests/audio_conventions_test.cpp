@@ -24,9 +24,8 @@ constexpr double kEarlierVolume = 0.3;
 
 // One screen's sound on a mixer whose music lasts 1000 ms and whose jingles 300 ms.
 struct AudioRig {
-    engine::SimulatedMixer mixer{[](const std::string& file) {
-        return file.rfind("music", 0) == 0 ? kMusicMs : kJingleMs;
-    }};
+    engine::SimulatedMixer mixer{
+        [](const std::string& file) { return file.rfind("music", 0) == 0 ? kMusicMs : kJingleMs; }};
     std::int64_t now = 0;
     std::optional<app::ScreenAudio> audio;
 
@@ -34,7 +33,8 @@ struct AudioRig {
         for (int c = 1; c <= engine::Mixer::kChannels; ++c) mixer.setVolume(c, kEarlierVolume);
     }
     app::ScreenAudio& open(app::AudioPlan plan, bool soundOn) {
-        audio.emplace(mixer, [this](const std::string& file) { return mixer.load(file); }, std::move(plan));
+        audio.emplace(
+            mixer, [this](const std::string& file) { return mixer.load(file); }, std::move(plan));
         audio->open(soundOn);
         return *audio;
     }
@@ -49,7 +49,8 @@ struct AudioRig {
     }
 };
 
-app::AudioPlan plan(std::string music, int repeats, std::vector<int> channels, double musicVolume = 0.75) {
+app::AudioPlan plan(std::string music, int repeats, std::vector<int> channels,
+                    double musicVolume = 0.75) {
     app::AudioPlan p;
     p.music = std::move(music);
     p.musicRepeats = repeats;
@@ -64,16 +65,28 @@ TEST(ScreenAudioOpening, VolumesMusicAndRepeatsFollowThePlanAndTheSetting) {
         const char* what;
         app::AudioPlan plan;
         bool soundOn;
-        std::vector<double> volumes;     // channels 1 to 4 after the opening
+        std::vector<double> volumes;    // channels 1 to 4 after the opening
         std::int64_t musicEndsAfterMs;  // -1: still playing after many plays; 0: nothing plays
     };
     const double was = kEarlierVolume;
     const Case cases[] = {
-        {"menu, on", plan("music.mp3", engine::Mixer::kForever, {2, 3}), true, {0.75, 0.75, 0.75, was}, -1},
+        {"menu, on",
+         plan("music.mp3", engine::Mixer::kForever, {2, 3}),
+         true,
+         {0.75, 0.75, 0.75, was},
+         -1},
         {"menu, off", plan("music.mp3", engine::Mixer::kForever, {2, 3}), false, {0, 0, 0, was}, 0},
-        {"quiz of case 1, on", plan("music.mp3", 1, {3}, 0.5), true, {0.5, was, 0.75, was}, 2 * kMusicMs},
+        {"quiz of case 1, on",
+         plan("music.mp3", 1, {3}, 0.5),
+         true,
+         {0.5, was, 0.75, was},
+         2 * kMusicMs},
         {"quiz of case 1, off", plan("music.mp3", 1, {3}, 0.5), false, {0, was, 0, was}, 0},
-        {"board, on", plan("music.mp3", engine::Mixer::kForever, {}), true, {0.75, was, was, was}, -1},
+        {"board, on",
+         plan("music.mp3", engine::Mixer::kForever, {}),
+         true,
+         {0.75, was, was, was},
+         -1},
         {"no music, on", plan("", 0, {}), true, {was, was, was, was}, 0},
     };
     for (const Case& c : cases) {
@@ -124,7 +137,8 @@ TEST(ScreenAudioJingles, TakeTheFirstFreeChannelAtItsVolumeAndOnlyWithTheSoundOn
         rig.open(plan("music.mp3", 1, {3}, 0.5), c.soundOn);
         c.before(rig);
         std::vector<ChannelState> before;
-        for (int ch = 1; ch <= engine::Mixer::kChannels; ++ch) before.push_back(rig.mixer.state(ch));
+        for (int ch = 1; ch <= engine::Mixer::kChannels; ++ch)
+            before.push_back(rig.mixer.state(ch));
         rig.audio->jingle("life.mp3", 100);
         for (int ch = 1; ch <= engine::Mixer::kChannels; ++ch) {
             const bool landed = rig.mixer.state(ch) != before[ch - 1];
@@ -216,12 +230,14 @@ TEST_P(ScreenOpening, SetsItsChannelsAndPlaysItsMusicOnlyWithTheSoundOn) {
         SCOPED_TRACE(on ? "sound on" : "sound off");
         testing_support::GameHarness game;
         game.setRow(store::Table::GameMenu, "sound", on ? 1 : 0);
-        for (int c = 1; c <= engine::Mixer::kChannels; ++c) game.mixer().setVolume(c, kEarlierVolume);
+        for (int c = 1; c <= engine::Mixer::kChannels; ++c)
+            game.mixer().setVolume(c, kEarlierVolume);
         game.startAt(s.scene);
         ASSERT_EQ(game.scene(), s.scene);
 
         for (int c = 1; c <= 4; ++c) {
-            const bool named = s.music && (c == 1 || std::count(s.channels.begin(), s.channels.end(), c));
+            const bool named =
+                s.music && (c == 1 || std::count(s.channels.begin(), s.channels.end(), c));
             const double expected = !named ? kEarlierVolume : on ? 0.75 : 0.0;
             EXPECT_DOUBLE_EQ(game.mixer().volume(c), expected) << "channel " << c;
         }

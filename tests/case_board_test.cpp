@@ -19,7 +19,12 @@ using store::Table;
 using Cases = std::set<int>;
 
 constexpr std::array<std::array<double, 2>, 6> kCaseSpots = {{
-    {173, 91}, {387, 91}, {602, 91}, {173, 315}, {387, 315}, {602, 315},
+    {173, 91},
+    {387, 91},
+    {602, 91},
+    {173, 315},
+    {387, 315},
+    {602, 315},
 }};
 
 std::string button(int n) { return "game_" + std::to_string(n) + "_btn.png"; }
@@ -81,16 +86,18 @@ TEST_F(CaseBoard, BuildsItsPicturesInDrawingOrder) {
     for (int n = 1; n <= 6; ++n) expected.push_back(button(n));
     expected.insert(expected.end(), 6, "case_closed.png");
     expected.insert(expected.end(), 5, "game_lock_btn.png");
-    for (const char* f : {"back_btn.png", "main_bg_shadow.png", "game_menu_glow_1.png", "game_menu_glow_2.png",
-                          "game_menu_glow_3.png", "game_menu_glow_4.png", "exit_btn.png", "exit_bg.png",
-                          "reset_yes.png", "reset_no.png"})
+    for (const char* f : {"back_btn.png", "main_bg_shadow.png", "game_menu_glow_1.png",
+                          "game_menu_glow_2.png", "game_menu_glow_3.png", "game_menu_glow_4.png",
+                          "exit_btn.png", "exit_bg.png", "reset_yes.png", "reset_no.png"})
         expected.push_back(f);
     std::vector<std::string> files;
     for (const engine::Image* image : game.images()) files.push_back(image->file());
     EXPECT_EQ(files, expected);
     for (const auto* image : game.images()) {
         const std::string& f = image->file();
-        if (f == "case_closed.png" || f.rfind("game_", 0) == 0) EXPECT_NE(caseAt(*image), 0) << f;
+        if (f == "case_closed.png" || f.rfind("game_", 0) == 0) {
+            EXPECT_NE(caseAt(*image), 0) << f;
+        }
     }
     const auto back = game.find("back_btn.png");
     ASSERT_NE(back, nullptr);
@@ -110,7 +117,12 @@ TEST_F(CaseBoard, SavedProgressDecidesButtonsLocksStampsAndGlow) {
         {"seed", {}, {1}, {}, {2, 3, 4, 5, 6}, 1},
         {"game_3", {"game_3"}, {1, 2, 3}, {1, 2}, {4, 5, 6}, 3},
         {"end", {"end"}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {}, 6},
-        {"the highest open case decides", {"game_2", "game_5", "game_3"}, {1, 2, 3, 4, 5}, {1, 2, 3, 4}, {6}, 5},
+        {"the highest open case decides",
+         {"game_2", "game_5", "game_3"},
+         {1, 2, 3, 4, 5},
+         {1, 2, 3, 4},
+         {6},
+         5},
         {"no case open", {}, {}, {}, {2, 3, 4, 5, 6}, 0},
     };
     for (const Case& c : cases) {
@@ -151,7 +163,8 @@ TEST_F(CaseBoard, LockedCasesTakeNoTaps) {
         game.tap(centre.x, centre.y);
         EXPECT_EQ(game.scene(), "game_menu");
     }
-    for (int n = 2; n <= 6; ++n) EXPECT_EQ(game.row(Table::GameOne, "intro_" + std::to_string(n)), 1);
+    for (int n = 2; n <= 6; ++n)
+        EXPECT_EQ(game.row(Table::GameOne, "intro_" + std::to_string(n)), 1);
 }
 
 TEST_F(CaseBoard, EachCaseOpensThroughItsStoryOnceThenStraightToItsMenu) {

@@ -22,7 +22,9 @@ struct CaseOneScenario : ::testing::Test {
     std::string data = work + "/data";
     void TearDown() override { std::filesystem::remove_all(work); }
 
-    std::string dump(const std::string& name) const { return "dump " + work + "/" + name + ".json\n"; }
+    std::string dump(const std::string& name) const {
+        return "dump " + work + "/" + name + ".json\n";
+    }
 };
 
 // The tap that opens case 1's story shows line 1; four more show lines 2 to 5.
@@ -40,18 +42,21 @@ TEST_F(CaseOneScenario, StoryMenuReplayAndHelpFromAFreshSave) {
               (std::vector<std::string>{"game_menu", "game_1_intro", "game_1_menu", "game_1_intro",
                                         "game_1_menu", "game_1_a_help"}));
 
-    const testing_support::ScenarioDump intro = testing_support::readScenarioDump(work + "/intro.json");
+    const testing_support::ScenarioDump intro =
+        testing_support::readScenarioDump(work + "/intro.json");
     EXPECT_EQ(intro.scene, "game_1_intro");
     EXPECT_EQ(intro.shownAll("game_1_intro_d1.png").size(), 1u) << "line 1 shows at once";
     EXPECT_EQ(intro.shownAll("chief_big.png").size(), 1u);
     EXPECT_EQ(intro.playing(1), "game_menu_conv_start.mp3");
 
-    const testing_support::ScenarioDump last = testing_support::readScenarioDump(work + "/last.json");
+    const testing_support::ScenarioDump last =
+        testing_support::readScenarioDump(work + "/last.json");
     EXPECT_EQ(last.scene, "game_1_intro");
     EXPECT_EQ(last.shownAll("game_1_intro_d5.png").size(), 1u);
     EXPECT_EQ(last.shownAll("murek_big.png").size(), 1u);
 
-    const testing_support::ScenarioDump menu = testing_support::readScenarioDump(work + "/menu.json");
+    const testing_support::ScenarioDump menu =
+        testing_support::readScenarioDump(work + "/menu.json");
     EXPECT_EQ(menu.scene, "game_1_menu");
     ASSERT_EQ(menu.shownAll("game_1_a.png").size(), 1u);
     EXPECT_TRUE(menu.shownAll("game_1_a.png")[0].tappable);
@@ -64,17 +69,20 @@ TEST_F(CaseOneScenario, StoryMenuReplayAndHelpFromAFreshSave) {
     EXPECT_EQ(glow[0].y, 150);
     EXPECT_EQ(menu.playing(1), "game_in_conv_end.mp3");
 
-    const testing_support::ScenarioDump replay = testing_support::readScenarioDump(work + "/replay.json");
+    const testing_support::ScenarioDump replay =
+        testing_support::readScenarioDump(work + "/replay.json");
     EXPECT_EQ(replay.scene, "game_1_intro");
     EXPECT_EQ(replay.shownAll("game_1_intro_d1.png").size(), 1u);
 
-    const testing_support::ScenarioDump help = testing_support::readScenarioDump(work + "/help.json");
+    const testing_support::ScenarioDump help =
+        testing_support::readScenarioDump(work + "/help.json");
     EXPECT_EQ(help.scene, "game_1_a_help");
     EXPECT_EQ(help.shownAll("swap_help.png").size(), 1u);
     EXPECT_EQ(help.playing(1), "");
 
     // The case board cleared intro_1 when it opened the story; the replay left it as it was.
-    EXPECT_EQ(testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "intro_1"), 0);
+    EXPECT_EQ(
+        testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "intro_1"), 0);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ namespace {
 using store::Table;
 using testing_support::GameHarness;
 
-std::string caseName(int n, const std::string& part) { return "game_" + std::to_string(n) + "_" + part; }
+std::string caseName(int n, const std::string& part) {
+    return "game_" + std::to_string(n) + "_" + part;
+}
 
 std::vector<std::string> sorted(std::vector<std::string> v) {
     std::sort(v.begin(), v.end());
@@ -46,13 +48,16 @@ void openMenu(GameHarness& game, int n, const Progress& p) {
 TEST(CaseMenu, EveryMemberShowsItsOpenLevelsLocksAndGlowForEachStateOfTheSave) {
     for (int n = 1; n <= 6; ++n) {
         for (const Progress& p : kProgress) {
-            SCOPED_TRACE(caseName(n, "menu") + " b=" + std::to_string(p.levelB) + " c=" + std::to_string(p.levelC));
+            SCOPED_TRACE(caseName(n, "menu") + " b=" + std::to_string(p.levelB) +
+                         " c=" + std::to_string(p.levelC));
             GameHarness game;
             openMenu(game, n, p);
             ASSERT_EQ(game.scene(), caseName(n, "menu"));
-            std::vector<std::string> expected = {caseName(n, "menu_bg.png"), caseName(n, "title.png"),
-                                                 "back_btn.png", "intro_btn.png", "main_bg_shadow.png"};
-            for (const char* level : p.levels) expected.push_back(caseName(n, std::string(level) + ".png"));
+            std::vector<std::string> expected = {caseName(n, "menu_bg.png"),
+                                                 caseName(n, "title.png"), "back_btn.png",
+                                                 "intro_btn.png", "main_bg_shadow.png"};
+            for (const char* level : p.levels)
+                expected.push_back(caseName(n, std::string(level) + ".png"));
             for (int i = 0; i < p.locks; ++i) expected.push_back("game_x_lock.png");
             EXPECT_EQ(sorted(game.shownImages()), sorted(expected));
             EXPECT_EQ(game.playing(1), "game_in_conv_end.mp3");
@@ -63,7 +68,8 @@ TEST(CaseMenu, EveryMemberShowsItsOpenLevelsLocksAndGlowForEachStateOfTheSave) {
             ASSERT_NE(glow, nullptr);
             EXPECT_EQ(glow->x, p.glowX);
             EXPECT_EQ(glow->y, 150);
-            EXPECT_EQ(game.images().back()->file(), "main_bg_shadow.png") << "the shade lies over the glow";
+            EXPECT_EQ(game.images().back()->file(), "main_bg_shadow.png")
+                << "the shade lies over the glow";
         }
     }
 }
@@ -88,7 +94,8 @@ TEST(CaseMenu, ALevelWhoseRowIsMissingShowsItsLock) {
         game.setRow(Table::GameOne, "game_2_c", c.levelC);
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(game.save().workingCopyPath().c_str(), &db), SQLITE_OK);
-        const std::string drop = std::string("DELETE FROM game_one WHERE name = '") + c.missing + "'";
+        const std::string drop =
+            std::string("DELETE FROM game_one WHERE name = '") + c.missing + "'";
         sqlite3_exec(db, drop.c_str(), nullptr, nullptr, nullptr);
         sqlite3_close(db);
         game.startAt("game_2_menu");

@@ -51,7 +51,9 @@ TEST(ConversationCounting, SkipLeavesFromAnyStepWithTheMusicStoppedAndTheEntryWr
         ASSERT_TRUE(game.tapOn("skip_btn.png"));
         EXPECT_EQ(game.scene(), c.next);
         EXPECT_EQ(game.playing(1), "");
-        if (*c.written) EXPECT_EQ(game.row(c.table, c.written), 1);
+        if (*c.written) {
+            EXPECT_EQ(game.row(c.table, c.written), 1);
+        }
     }
 }
 
@@ -118,7 +120,9 @@ TEST(ConversationCounting, OnlyCaseOnesStoryIntroTakesTheBackKey) {
         const char* scene;
         bool consumed;
     };
-    const Case cases[] = {{"game_1_intro", true}, {"game_2_intro", false}, {"game_1_c_intro", false},
+    const Case cases[] = {{"game_1_intro", true},
+                          {"game_2_intro", false},
+                          {"game_1_c_intro", false},
                           {"game_1_b_end", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -20,8 +20,9 @@ using testing_support::GameHarness;
 struct Member {
     const char* scene;
     const char* background;
-    const char* order;               // the kinds of pictures, bottom to top
-    std::vector<const char*> steps;  // shown on entry, then after each tap: "d2 mole", "- hero", "d5 -"
+    const char* order;  // the kinds of pictures, bottom to top
+    std::vector<const char*>
+        steps;  // shown on entry, then after each tap: "d2 mole", "- hero", "d5 -"
     const char* next;
     std::vector<const char*> writes;  // rows set to 1 on entry, as "table row"
 };
@@ -36,7 +37,9 @@ struct Family {
 
 std::string sceneAndD(const std::string& scene) { return scene + "_d"; }
 // "game_4_b_end" says its lines in "game_4_b_d1.png" and on.
-std::string levelBAndD(const std::string& scene) { return scene.substr(0, scene.size() - 4) + "_d"; }
+std::string levelBAndD(const std::string& scene) {
+    return scene.substr(0, scene.size() - 4) + "_d";
+}
 
 std::string characterPicture(const std::string& who, const std::string& size) {
     return (who == "hero" ? std::string("murek") : who) + "_" + size + ".png";
@@ -55,13 +58,15 @@ Snapshot snapshot(GameHarness& game) {
     Snapshot s;
     for (Table t : {Table::GameMenu, Table::GameOne})
         for (const auto& r : game.save().read(t))
-            s.rows[std::string(t == Table::GameMenu ? "game_menu " : "game_one ") + r.name] = r.value;
+            s.rows[std::string(t == Table::GameMenu ? "game_menu " : "game_one ") + r.name] =
+                r.value;
     return s;
 }
 
 class ConversationWalk {
-public:
-    ConversationWalk(const Family& family, const Member& member) : family_(family), member_(member) {}
+  public:
+    ConversationWalk(const Family& family, const Member& member)
+        : family_(family), member_(member) {}
 
     void run() {
         SCOPED_TRACE(member_.scene);
@@ -87,14 +92,16 @@ public:
             EXPECT_EQ(sorted(game.shownImages()), expectedShown(member_.steps[i]));
             game.wait(100);
             game.tap(700, 200);
-            if (i + 1 < member_.steps.size()) ASSERT_EQ(game.scene(), member_.scene);
+            if (i + 1 < member_.steps.size()) {
+                ASSERT_EQ(game.scene(), member_.scene);
+            }
         }
         EXPECT_EQ(game.scene(), member_.next);
         EXPECT_EQ(game.console().back(), member_.next);
         EXPECT_EQ(game.playing(1), "") << "the music stops on leaving";
     }
 
-private:
+  private:
     std::string linePicture(const std::string& token) const {
         return family_.linePrefix(member_.scene) + token.substr(1) + ".png";
     }
@@ -171,17 +178,41 @@ TEST(ConversationWalk, StoryIntrosShowLineOneAtOnceAndLeaveForTheirCaseMenu) {
     const char* linesUnder = "bg lines cast skip shade tap";
     const char* linesOnTop = "bg cast skip shade tap lines";
     const std::vector<Member> members = {
-        {"game_1_intro", "main_bg.png", linesUnder,
-         {"d1 chief", "d2 mole", "d3 chief", "d4 chief", "d5 hero"}, "game_1_menu", {}},
-        {"game_2_intro", "main_bg.png", linesOnTop, {"d1 mole", "d2 mole", "d3 hero", "d4 hero"},
-         "game_2_menu", {}},
-        {"game_3_intro", "main_bg.png", linesOnTop, {"d1 chief", "d2 chief", "d3 mole", "d4 hero"},
-         "game_3_menu", {}},
-        {"game_4_intro", "main_bg.png", linesOnTop,
-         {"d1 chief", "d2 chief", "d3 mole", "d4 chief", "d5 hero", "d6 hero"}, "game_4_menu", {}},
-        {"game_5_intro", "game_5_menu_bg.png", linesOnTop, {"d1 hero", "d2 fox", "d3 mole"},
-         "game_5_menu", {}},
-        {"game_6_intro", "main_bg.png", linesOnTop, {"d1 chief", "d2 mole", "d3 hero"}, "game_6_menu",
+        {"game_1_intro",
+         "main_bg.png",
+         linesUnder,
+         {"d1 chief", "d2 mole", "d3 chief", "d4 chief", "d5 hero"},
+         "game_1_menu",
+         {}},
+        {"game_2_intro",
+         "main_bg.png",
+         linesOnTop,
+         {"d1 mole", "d2 mole", "d3 hero", "d4 hero"},
+         "game_2_menu",
+         {}},
+        {"game_3_intro",
+         "main_bg.png",
+         linesOnTop,
+         {"d1 chief", "d2 chief", "d3 mole", "d4 hero"},
+         "game_3_menu",
+         {}},
+        {"game_4_intro",
+         "main_bg.png",
+         linesOnTop,
+         {"d1 chief", "d2 chief", "d3 mole", "d4 chief", "d5 hero", "d6 hero"},
+         "game_4_menu",
+         {}},
+        {"game_5_intro",
+         "game_5_menu_bg.png",
+         linesOnTop,
+         {"d1 hero", "d2 fox", "d3 mole"},
+         "game_5_menu",
+         {}},
+        {"game_6_intro",
+         "main_bg.png",
+         linesOnTop,
+         {"d1 chief", "d2 mole", "d3 hero"},
+         "game_6_menu",
          {}},
     };
     for (const Member& m : members) ConversationWalk(kStoryIntro, m).run();
@@ -191,18 +222,42 @@ TEST(ConversationWalk, LevelCIntrosNeedOneTapForLineTwoAndLeaveForTheHelpScreen)
     const char* order = "bg lines cast skip shade";
     // The opening tap counts as 1 and changes nothing, so line 1 is listed once.
     const std::vector<Member> members = {
-        {"game_1_c_intro", "game_1_c_conv_bg.png", order,
-         {"d1 hero", "d2 hero", "d3 rat", "d4 rat", "d5 -", "d6 mole", "d7 rat"}, "game_1_c_help", {}},
-        {"game_2_c_intro", "game_2_c_conv.png", order, {"d1 hero", "d2 raccoon", "d3 mole", "d4 hero"},
-         "game_2_c_help", {}},
-        {"game_3_c_intro", "game_3_c_conv.png", order, {"d1 hero", "d2 fox", "d3 mole", "d4 hero"},
-         "game_3_c_help", {}},
-        {"game_4_c_intro", "game_4_c_conv.png", order, {"d1 hero", "d2 rat", "d3 mole"},
-         "game_4_c_help", {}},
-        {"game_5_c_intro", "game_5_c_conv.png", order, {"d1 fox", "d2 mole", "d3 hero"},
-         "game_5_c_help", {}},
-        {"game_6_c_intro", "game_6_c_conv.png", order, {"d1 hero", "d2 raccoon", "d3 mole"},
-         "game_6_c_help", {}},
+        {"game_1_c_intro",
+         "game_1_c_conv_bg.png",
+         order,
+         {"d1 hero", "d2 hero", "d3 rat", "d4 rat", "d5 -", "d6 mole", "d7 rat"},
+         "game_1_c_help",
+         {}},
+        {"game_2_c_intro",
+         "game_2_c_conv.png",
+         order,
+         {"d1 hero", "d2 raccoon", "d3 mole", "d4 hero"},
+         "game_2_c_help",
+         {}},
+        {"game_3_c_intro",
+         "game_3_c_conv.png",
+         order,
+         {"d1 hero", "d2 fox", "d3 mole", "d4 hero"},
+         "game_3_c_help",
+         {}},
+        {"game_4_c_intro",
+         "game_4_c_conv.png",
+         order,
+         {"d1 hero", "d2 rat", "d3 mole"},
+         "game_4_c_help",
+         {}},
+        {"game_5_c_intro",
+         "game_5_c_conv.png",
+         order,
+         {"d1 fox", "d2 mole", "d3 hero"},
+         "game_5_c_help",
+         {}},
+        {"game_6_c_intro",
+         "game_6_c_conv.png",
+         order,
+         {"d1 hero", "d2 raccoon", "d3 mole"},
+         "game_6_c_help",
+         {}},
     };
     for (const Member& m : members) ConversationWalk(kLevelCIntro, m).run();
 }
@@ -210,19 +265,42 @@ TEST(ConversationWalk, LevelCIntrosNeedOneTapForLineTwoAndLeaveForTheHelpScreen)
 TEST(ConversationWalk, LevelBEndsOpenLevelCOnEntryAndLeaveForTheCaseMenu) {
     const char* order = "bg lines cast skip shade";
     const std::vector<Member> members = {
-        {"game_1_b_end", "game_1_b_conv_bg.png", order, {"d1 mole", "d2 hero", "d3 hero"},
-         "game_1_menu", {"game_one game_1_c"}},
-        {"game_2_b_end", "game_2_conv.png", order,
-         {"d1 hero", "d2 hero", "d3 hero", "d4 chief", "d5 chief", "d6 hero"}, "game_2_menu",
+        {"game_1_b_end",
+         "game_1_b_conv_bg.png",
+         order,
+         {"d1 mole", "d2 hero", "d3 hero"},
+         "game_1_menu",
+         {"game_one game_1_c"}},
+        {"game_2_b_end",
+         "game_2_conv.png",
+         order,
+         {"d1 hero", "d2 hero", "d3 hero", "d4 chief", "d5 chief", "d6 hero"},
+         "game_2_menu",
          {"game_one game_2_c"}},
-        {"game_3_b_end", "game_3_conv.png", order, {"d1 hero", "d2 mole", "d3 hero"}, "game_3_menu",
+        {"game_3_b_end",
+         "game_3_conv.png",
+         order,
+         {"d1 hero", "d2 mole", "d3 hero"},
+         "game_3_menu",
          {"game_one game_3_c"}},
-        {"game_4_b_end", "game_4_conv.png", order,
+        {"game_4_b_end",
+         "game_4_conv.png",
+         order,
          {"d1 hero", "d2 mole", "d3 hero", "d4 mole", "d5 hero", "d6 chief", "d7 chief"},
-         "game_4_menu", {"game_one game_4_c"}},
-        {"game_5_b_end", "game_5_conv.png", order, {"d1 hero", "d2 mole"}, "game_5_menu",
+         "game_4_menu",
+         {"game_one game_4_c"}},
+        {"game_5_b_end",
+         "game_5_conv.png",
+         order,
+         {"d1 hero", "d2 mole"},
+         "game_5_menu",
          {"game_one game_5_c"}},
-        {"game_6_b_end", "game_6_conv.png", order, {"d1 hero"}, "game_6_menu", {"game_one game_6_c"}},
+        {"game_6_b_end",
+         "game_6_conv.png",
+         order,
+         {"d1 hero"},
+         "game_6_menu",
+         {"game_one game_6_c"}},
     };
     for (const Member& m : members) ConversationWalk(kLevelBEnd, m).run();
 }
@@ -230,18 +308,42 @@ TEST(ConversationWalk, LevelBEndsOpenLevelCOnEntryAndLeaveForTheCaseMenu) {
 TEST(ConversationWalk, LevelCEndsOpenTheNextCaseWhereTheLevelDidNotAndLeaveForTheCaseBoard) {
     const char* skipUnder = "bg lines skip cast shade";
     const std::vector<Member> members = {
-        {"game_1_c_end", "game_1_c_conv_bg.png", skipUnder,
-         {"- hero", "d1 hero", "d2 chief", "d3 mole", "d4 hero"}, "game_menu", {}},
-        {"game_2_c_end", "game_2_c_conv.png", skipUnder, {"d1 hero", "d2 hero", "d3 raccoon", "d4 raccoon"},
-         "game_menu", {}},
-        {"game_3_c_end", "game_3_c_conv.png", skipUnder, {"d1 hero", "d2 fox", "d3 mole"}, "game_menu",
+        {"game_1_c_end",
+         "game_1_c_conv_bg.png",
+         skipUnder,
+         {"- hero", "d1 hero", "d2 chief", "d3 mole", "d4 hero"},
+         "game_menu",
+         {}},
+        {"game_2_c_end",
+         "game_2_c_conv.png",
+         skipUnder,
+         {"d1 hero", "d2 hero", "d3 raccoon", "d4 raccoon"},
+         "game_menu",
+         {}},
+        {"game_3_c_end",
+         "game_3_c_conv.png",
+         skipUnder,
+         {"d1 hero", "d2 fox", "d3 mole"},
+         "game_menu",
          {"game_menu game_4"}},
-        {"game_4_c_end", "game_4_c_conv.png", skipUnder, {"d1 hero", "d2 hero", "d3 rat", "d4 chief"},
-         "game_menu", {"game_menu game_5"}},
-        {"game_5_c_end", "game_5_conv.png", skipUnder, {"d1 chief", "d2 hero", "d3 hero"}, "game_menu",
+        {"game_4_c_end",
+         "game_4_c_conv.png",
+         skipUnder,
+         {"d1 hero", "d2 hero", "d3 rat", "d4 chief"},
+         "game_menu",
+         {"game_menu game_5"}},
+        {"game_5_c_end",
+         "game_5_conv.png",
+         skipUnder,
+         {"d1 chief", "d2 hero", "d3 hero"},
+         "game_menu",
          {"game_menu game_6"}},
-        {"game_6_c_end", "game_6_c_conv.png", "bg lines cast skip shade", {"d1 chief", "d2 chief", "d3 hero"},
-         "game_menu", {}},
+        {"game_6_c_end",
+         "game_6_c_conv.png",
+         "bg lines cast skip shade",
+         {"d1 chief", "d2 chief", "d3 hero"},
+         "game_menu",
+         {}},
     };
     for (const Member& m : members) ConversationWalk(kLevelCEnd, m).run();
 }

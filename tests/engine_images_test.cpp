@@ -9,7 +9,7 @@
 namespace {
 
 class Showing : public engine::Scene {
-public:
+  public:
     Showing(engine::Engine& e, const std::string& file) : engine::Scene(e) {
         image(file, 0, 0);
         image("shared.png", 10, 10, false);

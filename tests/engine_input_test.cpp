@@ -16,7 +16,7 @@ std::vector<std::string> calls;
 
 // Two overlapping controls, a hidden one on top of them, and a screen-wide handler.
 class Board : public engine::Scene {
-public:
+  public:
     explicit Board(engine::Engine& e) : engine::Scene(e) {
         lower = image("lower.png", 0, 0);
         upper = image("upper.png", 32, 32);
@@ -39,7 +39,7 @@ public:
 };
 
 class Next : public engine::Scene {
-public:
+  public:
     explicit Next(engine::Engine& e) : engine::Scene(e) {
         onScreenTap([](const engine::TapEvent& t) {
             calls.push_back("next screen " + std::to_string(int(t.x)));
@@ -61,7 +61,8 @@ struct TapDelivery : ::testing::Test {
                                    board = b.get();
                                    return b;
                                }});
-        registry.add("next", {nullptr, [](engine::Engine& en) { return std::make_unique<Next>(en); }});
+        registry.add("next",
+                     {nullptr, [](engine::Engine& en) { return std::make_unique<Next>(en); }});
         e = std::make_unique<engine::Engine>(registry, mixer, device, engine::EngineConfig{false});
         e->director().goTo("board", engine::Effect::None);
     }

@@ -27,21 +27,24 @@ struct Clocked : ::testing::Test {
 
 TEST_F(Clocked, RepeatingTimerFiresAtMostOncePerFrame) {
     int fired = 0;
-    timers.start(1, engine::Timers::kForever, [&] { ++fired; }, 1);
+    timers.start(
+        1, engine::Timers::kForever, [&] { ++fired; }, 1);
     frames(30);
     EXPECT_EQ(fired, 30);
 }
 
 TEST_F(Clocked, HundredMillisecondTimerFiresOnExactTimes) {
     std::vector<std::int64_t> at;
-    timers.start(100, engine::Timers::kForever, [&] { at.push_back(clock.ms()); }, 1);
+    timers.start(
+        100, engine::Timers::kForever, [&] { at.push_back(clock.ms()); }, 1);
     frames(10);
     EXPECT_EQ(at, (std::vector<std::int64_t>{100, 200, 300}));
 }
 
 TEST_F(Clocked, OneShotFiresOnTheFrameItIsDueAndNeverBefore) {
     int fired = 0;
-    timers.start(4800, 1, [&] { ++fired; }, 1);
+    timers.start(
+        4800, 1, [&] { ++fired; }, 1);
     frames(143);
     EXPECT_EQ(fired, 0);
     frames(1);
@@ -53,8 +56,10 @@ TEST_F(Clocked, OneShotFiresOnTheFrameItIsDueAndNeverBefore) {
 
 TEST_F(Clocked, CancelledTimerNeverFiresAndStaleHandleIsHarmless) {
     int fired = 0;
-    auto a = timers.start(100, 1, [&] { ++fired; }, 1);
-    auto b = timers.start(50, 1, [&] { a.cancel(); }, 1);
+    auto a = timers.start(
+        100, 1, [&] { ++fired; }, 1);
+    auto b = timers.start(
+        50, 1, [&] { a.cancel(); }, 1);
     frames(10);
     EXPECT_EQ(fired, 0);
     b.cancel();  // already ended
@@ -64,7 +69,13 @@ TEST_F(Clocked, CancelledTimerNeverFiresAndStaleHandleIsHarmless) {
 
 TEST_F(Clocked, TimerStartedByATimerWaitsForALaterFrame) {
     int inner = 0;
-    timers.start(100, 1, [&] { timers.start(0, 1, [&] { ++inner; }, 1); }, 1);
+    timers.start(
+        100, 1,
+        [&] {
+            timers.start(
+                0, 1, [&] { ++inner; }, 1);
+        },
+        1);
     frames(3);
     EXPECT_EQ(inner, 0);
     frames(1);

@@ -30,8 +30,10 @@ inline std::string freshFolder() {
 // A scene that only writes its name: it stands in for a screen that a test leads to but does
 // not look into.
 class StandInScene : public engine::Scene {
-public:
-    StandInScene(engine::Engine& engine, const std::string& name) : engine::Scene(engine) { say(name); }
+  public:
+    StandInScene(engine::Engine& engine, const std::string& name) : engine::Scene(engine) {
+        say(name);
+    }
 };
 
 struct HarnessSettings {
@@ -40,7 +42,7 @@ struct HarnessSettings {
 };
 
 class GameHarness {
-public:
+  public:
     explicit GameHarness(HarnessSettings settings = {})
         : folder_(freshFolder()),
           settings_(settings),
@@ -50,9 +52,10 @@ public:
         engine_ = std::make_unique<engine::Engine>(registry_, mixer_, device_,
                                                    engine::EngineConfig{false});
         // A screen that leaves anything behind after its teardown fails the test.
-        engine_->director().setLeftoverReport([](const std::string& scene, const std::string& what) {
-            ADD_FAILURE() << "scene " << scene << " left behind after its teardown: " << what;
-        });
+        engine_->director().setLeftoverReport(
+            [](const std::string& scene, const std::string& what) {
+                ADD_FAILURE() << "scene " << scene << " left behind after its teardown: " << what;
+            });
         session_ = std::make_unique<engine::HeadlessSession>(*engine_);
     }
     ~GameHarness() {
@@ -100,7 +103,9 @@ public:
         seedSave();
         auto control = std::make_shared<engine::Image>("", 960, 640, 0);
         control->setTapHandler(
-            [this, scene](const engine::TapEvent&) { engine_->director().goTo(scene, engine::Effect::None); },
+            [this, scene](const engine::TapEvent&) {
+                engine_->director().goTo(scene, engine::Effect::None);
+            },
             0);
         engine_->overlays()->insert(control);
         engine_->tap(x, y);
@@ -124,7 +129,8 @@ public:
         engine_->root()->collect(all);
         std::vector<engine::Image*> out;
         for (auto* o : all)
-            if (o->kind() == engine::DisplayObject::Kind::Image) out.push_back(static_cast<engine::Image*>(o));
+            if (o->kind() == engine::DisplayObject::Kind::Image)
+                out.push_back(static_cast<engine::Image*>(o));
         return out;
     }
     std::vector<std::string> shownImages() const {
@@ -138,14 +144,16 @@ public:
     const std::vector<std::string>& console() const { return engine_->console().lines(); }
     engine::SimulatedMixer& mixer() { return mixer_; }
     std::string playing(int channel) const {
-        return mixer_.state(channel) == engine::ChannelState::Free ? "" : mixer_.nameOf(mixer_.soundOn(channel));
+        return mixer_.state(channel) == engine::ChannelState::Free
+                   ? ""
+                   : mixer_.nameOf(mixer_.soundOn(channel));
     }
     engine::Engine& engine() { return *engine_; }
     engine::HeadlessSession& session() { return *session_; }
     const std::string& folder() const { return folder_; }
     void setClock(std::int64_t seconds) { settings_.clockSeconds = seconds; }
 
-private:
+  private:
     std::string folder_;
     HarnessSettings settings_;
     engine::SceneRegistry registry_;

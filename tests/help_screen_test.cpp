@@ -20,15 +20,24 @@ struct Help {
 };
 
 const Help kHelpScreens[] = {
-    {"game_1_a_help", "swap_help.png", "game_1_a"},   {"game_1_b_help", "shadow_select_help.png", "game_1_b"},
-    {"game_1_c_help", "robo_help.png", "game_1_c"},   {"game_2_a_help", "rotate_help.png", "game_2_a"},
-    {"game_2_b_help", "shadow_click_help.png", "game_2_b"}, {"game_2_c_help", "car_help.png", "game_2_c"},
-    {"game_3_a_help", "arrange_help.png", "game_3_a"}, {"game_3_b_help", "shadow_click_help.png", "game_3_b"},
-    {"game_3_c_help", "egg_help.png", "game_3_c"},    {"game_4_a_help", "swap_help.png", "game_4_a"},
-    {"game_4_b_help", "shadow_select_help.png", "game_4_b"}, {"game_4_c_help", "bomb_help.png", "game_4_c"},
-    {"game_5_a_help", "rotate_help.png", "game_5_a"}, {"game_5_b_help", "shadow_click_help.png", "game_5_b"},
-    {"game_5_c_help", "boat_help.png", "game_5_c"},   {"game_6_a_help", "arrange_help.png", "game_6_a"},
-    {"game_6_b_help", "shadow_click_help.png", "game_6_b"}, {"game_6_c_help", "train_help.png", "game_6_c"},
+    {"game_1_a_help", "swap_help.png", "game_1_a"},
+    {"game_1_b_help", "shadow_select_help.png", "game_1_b"},
+    {"game_1_c_help", "robo_help.png", "game_1_c"},
+    {"game_2_a_help", "rotate_help.png", "game_2_a"},
+    {"game_2_b_help", "shadow_click_help.png", "game_2_b"},
+    {"game_2_c_help", "car_help.png", "game_2_c"},
+    {"game_3_a_help", "arrange_help.png", "game_3_a"},
+    {"game_3_b_help", "shadow_click_help.png", "game_3_b"},
+    {"game_3_c_help", "egg_help.png", "game_3_c"},
+    {"game_4_a_help", "swap_help.png", "game_4_a"},
+    {"game_4_b_help", "shadow_select_help.png", "game_4_b"},
+    {"game_4_c_help", "bomb_help.png", "game_4_c"},
+    {"game_5_a_help", "rotate_help.png", "game_5_a"},
+    {"game_5_b_help", "shadow_click_help.png", "game_5_b"},
+    {"game_5_c_help", "boat_help.png", "game_5_c"},
+    {"game_6_a_help", "arrange_help.png", "game_6_a"},
+    {"game_6_b_help", "shadow_click_help.png", "game_6_b"},
+    {"game_6_c_help", "train_help.png", "game_6_c"},
 };
 
 int linesSaying(const GameHarness& game, const std::string& line) {
@@ -47,7 +56,8 @@ TEST(HelpScreen, EveryMemberShowsItsPictureAndStartsItsLevelOnThePlayersFirstTap
         EXPECT_EQ(game.find("tap.png")->y, 610);
 
         game.wait(200);
-        ASSERT_TRUE(game.tapOn("tap.png")) << "the hint is part of the screen, a tap there counts too";
+        ASSERT_TRUE(game.tapOn("tap.png"))
+            << "the hint is part of the screen, a tap there counts too";
         EXPECT_EQ(game.scene(), h.level);
         EXPECT_EQ(linesSaying(game, h.level), 1);
     }

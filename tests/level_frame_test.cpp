@@ -2,13 +2,14 @@
 // preview and its 100 ms wait, a rotation solved under the preview, and the pieces levels B and
 // C take from it (menu and back buttons, hearts, try-again overlay and their sound).
 
+#include "levels/level_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "levels/level_frame.h"
 #include "puzzle_support.h"
 
 namespace {
@@ -88,7 +89,8 @@ TEST(LevelFrame, ThePreviewLocksPiecesAndButtonsUntilAHundredMillisecondsAfterIt
         enter(game, p, 2);
         auto everythingTakesTaps = [&](bool expected) {
             for (const std::string& file : p.pieces) {
-                if (p.kind == Kind::Sliding && file == p.pieces.back()) continue;  // the blank never does
+                if (p.kind == Kind::Sliding && file == p.pieces.back())
+                    continue;  // the blank never does
                 EXPECT_EQ(tappable(game, file), expected) << file;
             }
             EXPECT_EQ(tappable(game, "game_menubtn.png"), expected);
@@ -147,7 +149,7 @@ TEST(LevelFrame, ARotationSolvedUnderThePreviewTakesTheConversationTapOnlyOnceTh
 // A level B or C screen standing on the frame, with the pieces those levels take from it, until
 // their own screens exist.
 class TrialLevel : public levels::LevelFrame {
-public:
+  public:
     TrialLevel(engine::Engine& engine, int caseNumber, Level level, TryAgainTap tap)
         : levels::LevelFrame(engine, caseNumber, level) {
         addBackground();
@@ -264,7 +266,10 @@ TEST(LevelFrame, TryAgainOverlayLiesOnTopAndItsTapTargetLeavesForTheCaseMenu) {
     const Case cases[] = {
         {{2, Level::B}, "game_2_conv.png", "game_2_conv.png", "try_again.png"},
         {{1, Level::C}, "game_1_c_conv_bg.png", "game_1_c_conv_bg.png", "try_again.png"},
-        {{5, Level::C, TryAgainTap::Sign}, "game_5_c_conv.png", "try_again.png", "game_5_c_conv.png"},
+        {{5, Level::C, TryAgainTap::Sign},
+         "game_5_c_conv.png",
+         "try_again.png",
+         "game_5_c_conv.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trial.scene());
@@ -311,7 +316,8 @@ TEST(LevelFrame, MenuAndBackButtonsLeaveAtOnceForTheCaseMenu) {
         }
         ASSERT_TRUE(game.tapOn(button));
         EXPECT_EQ(game.scene(), trial.menu());
-        for (int channel = 1; channel <= 3; ++channel) EXPECT_EQ(game.playing(channel), "") << channel;
+        for (int channel = 1; channel <= 3; ++channel)
+            EXPECT_EQ(game.playing(channel), "") << channel;
     }
 }
 

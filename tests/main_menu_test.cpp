@@ -25,14 +25,17 @@ Shown menuWith(const Shown& controls) {
     return all;
 }
 const Shown kFreshMenu = menuWith({"newgame.png", "sound_on.png", "reset.png", "exit_btn.png"});
-const Shown kResetDialog = menuWith({"reset_bg.png", "reset_yes.png", "reset_no.png", "exit_btn.png"});
+const Shown kResetDialog =
+    menuWith({"reset_bg.png", "reset_yes.png", "reset_no.png", "exit_btn.png"});
 const Shown kExitDialog = menuWith({"exit_bg.png", "reset_yes.png", "reset_no.png"});
-const Shown kExitOverReset = menuWith({"reset_bg.png", "exit_bg.png", "reset_yes.png", "reset_no.png"});
+const Shown kExitOverReset =
+    menuWith({"reset_bg.png", "exit_bg.png", "reset_yes.png", "reset_no.png"});
 
 void deleteRow(const std::string& file, Table table, const std::string& row) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    const std::string sql = std::string("DELETE FROM ") + store::tableName(table) + " WHERE name = '" + row + "'";
+    const std::string sql =
+        std::string("DELETE FROM ") + store::tableName(table) + " WHERE name = '" + row + "'";
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 }
@@ -44,7 +47,9 @@ struct MainMenu : ::testing::Test {
         game.startAt("main_menu");
         ASSERT_EQ(game.scene(), "main_menu");
     }
-    void tap(const std::string& image, int nth = 1) { ASSERT_TRUE(game.tapOn(image, nth)) << image; }
+    void tap(const std::string& image, int nth = 1) {
+        ASSERT_TRUE(game.tapOn(image, nth)) << image;
+    }
     // Through a button to the case board and back, as a player would come again.
     void visitBoardAndReturn(const std::string& button) {
         tap(button);
@@ -63,13 +68,13 @@ TEST_F(MainMenu, BuildsItsPicturesInDrawingOrderWithTheirStartStates) {
         bool shown;
     };
     const Expected table[] = {
-        {"main_bg.png", 0, 0, true},       {"main_bg_shadow.png", 0, 0, true},
-        {"menu_title.png", 285, 72, true}, {"newgame.png", 325, 267, true},
-        {"continue.png", 325, 267, false}, {"sound_on.png", 325, 387, true},
+        {"main_bg.png", 0, 0, true},        {"main_bg_shadow.png", 0, 0, true},
+        {"menu_title.png", 285, 72, true},  {"newgame.png", 325, 267, true},
+        {"continue.png", 325, 267, false},  {"sound_on.png", 325, 387, true},
         {"sound_off.png", 325, 387, false}, {"reset.png", 325, 507, true},
-        {"reset_bg.png", 202, 221, false}, {"reset_yes.png", 260, 382, false},
-        {"reset_no.png", 500, 382, false}, {"exit_btn.png", 30, 30, true},
-        {"exit_bg.png", 202, 221, false},  {"reset_yes.png", 260, 382, false},
+        {"reset_bg.png", 202, 221, false},  {"reset_yes.png", 260, 382, false},
+        {"reset_no.png", 500, 382, false},  {"exit_btn.png", 30, 30, true},
+        {"exit_bg.png", 202, 221, false},   {"reset_yes.png", 260, 382, false},
         {"reset_no.png", 500, 382, false},
     };
     const auto images = game.images();
@@ -88,7 +93,8 @@ TEST_F(MainMenu, NewGameOnceThenContinueOnEveryLaterVisitAndRun) {
     open();
     visitBoardAndReturn("newgame.png");
     EXPECT_EQ(game.row(Table::GameMenu, "new_game"), 0);
-    EXPECT_EQ(game.shownImages(), menuWith({"continue.png", "sound_on.png", "reset.png", "exit_btn.png"}));
+    EXPECT_EQ(game.shownImages(),
+              menuWith({"continue.png", "sound_on.png", "reset.png", "exit_btn.png"}));
     visitBoardAndReturn("continue.png");
     EXPECT_TRUE(game.shown("continue.png"));
     EXPECT_FALSE(game.shown("newgame.png"));
@@ -121,7 +127,8 @@ TEST_F(MainMenu, SoundSwitchActsAtOnceOnMusicVolumesAndSave) {
             EXPECT_EQ(g.row(Table::GameMenu, "sound"), 0);
         }
         EXPECT_EQ(g.mixer().state(1), c.afterOff);
-        EXPECT_EQ(g.shownImages(), menuWith({"newgame.png", "sound_off.png", "reset.png", "exit_btn.png"}));
+        EXPECT_EQ(g.shownImages(),
+                  menuWith({"newgame.png", "sound_off.png", "reset.png", "exit_btn.png"}));
 
         for (int ch = 1; ch <= 3; ++ch) g.mixer().setVolume(ch, 0.2);
         ASSERT_TRUE(g.tapOn("sound_off.png"));
@@ -154,7 +161,9 @@ TEST_F(MainMenu, ResetFromEveryStateGivesANewGameWithTheSoundOn) {
         g.setRow(Table::GameMenu, "game_3", 1);
         g.setRow(Table::GameOne, "intro_1", 0);
         g.startAt("main_menu");
-        if (c.turnOffFirst) ASSERT_TRUE(g.tapOn("sound_on.png"));
+        if (c.turnOffFirst) {
+            ASSERT_TRUE(g.tapOn("sound_on.png"));
+        }
         for (int ch = 1; ch <= 3; ++ch) g.mixer().setVolume(ch, 0.2);
 
         ASSERT_TRUE(g.tapOn("reset.png"));
@@ -230,7 +239,9 @@ TEST_F(MainMenu, ExitYesEndsTheAppAfterTheTeardownFromMenuAndFromTheResetDialog)
         testing_support::GameHarness g;
         g.startAt("main_menu");
         const engine::SoundId music = g.mixer().soundOn(1);
-        if (overReset) ASSERT_TRUE(g.tapOn("reset.png"));
+        if (overReset) {
+            ASSERT_TRUE(g.tapOn("reset.png"));
+        }
         ASSERT_TRUE(g.tapOn("exit_btn.png"));
         ASSERT_TRUE(g.tapOn("reset_yes.png"));
         EXPECT_TRUE(g.engine().exited());
@@ -258,7 +269,8 @@ TEST_F(MainMenu, ADamagedSaveKeepsTheLastFirstButtonAndShowsTheSoundAsOff) {
     deleteRow(game.save().workingCopyPath(), Table::GameMenu, "new_game");
     deleteRow(game.save().workingCopyPath(), Table::GameMenu, "sound");
     visitBoardAndReturn("continue.png");
-    EXPECT_EQ(game.shownImages(), menuWith({"continue.png", "sound_off.png", "reset.png", "exit_btn.png"}));
+    EXPECT_EQ(game.shownImages(),
+              menuWith({"continue.png", "sound_off.png", "reset.png", "exit_btn.png"}));
     EXPECT_EQ(game.mixer().state(1), ChannelState::Free);
 }
 

@@ -1,6 +1,8 @@
 // The save file: first-run copy, reset, damaged working copies, and reads that only hand out
 // flags of exactly 0 or 1.
 
+#include "store/progress_store.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -9,7 +11,6 @@
 
 #include "game_harness.h"
 #include "scenario_support.h"
-#include "store/progress_store.h"
 #include "store/seed.h"
 
 namespace {
@@ -20,7 +21,8 @@ using store::Table;
 struct SaveFile : ::testing::Test {
     std::string docs = testing_support::freshFolder();
     std::vector<std::string> said;
-    store::ProgressStore save{docs, DETECTIVE_ASSET_DIR, [this](const std::string& l) { said.push_back(l); }};
+    store::ProgressStore save{docs, DETECTIVE_ASSET_DIR,
+                              [this](const std::string& l) { said.push_back(l); }};
     std::string path() const { return save.workingCopyPath(); }
     void TearDown() override { fs::remove_all(docs); }
     void sql(const std::string& statement) {
@@ -37,11 +39,13 @@ TEST(SeedFile, HoldsEveryRowInStoredOrderWithIntegerFlags) {
     std::vector<std::string> order;
     for (const auto& row : store::seedRows()) {
         int type = 0;
-        EXPECT_EQ(testing_support::savedFlag(seed, row.table, row.name, &type), row.flag) << row.name;
+        EXPECT_EQ(testing_support::savedFlag(seed, row.table, row.name, &type), row.flag)
+            << row.name;
         EXPECT_EQ(type, SQLITE_INTEGER) << row.name;
     }
     // Read through the seed itself as the working copy: the documents folder is the assets here.
-    store::ProgressStore seedAsSave(DETECTIVE_ASSET_DIR, DETECTIVE_ASSET_DIR, [](const std::string&) {});
+    store::ProgressStore seedAsSave(DETECTIVE_ASSET_DIR, DETECTIVE_ASSET_DIR,
+                                    [](const std::string&) {});
     for (const auto& r : seedAsSave.read(Table::GameMenu)) order.push_back(r.name);
     EXPECT_EQ(order, (std::vector<std::string>{"sound", "new_game", "game_1", "game_2", "game_3",
                                                "game_4", "game_5", "game_6", "end"}));
@@ -55,8 +59,7 @@ TEST(SeedFile, HoldsEveryRowInStoredOrderWithIntegerFlags) {
 TEST_F(SaveFile, FirstRunCopiesTheSeedAndLaterRunsLeaveItAlone) {
     save.makeSureOfWorkingCopy();
     EXPECT_EQ(said, (std::vector<std::string>{"File not there"}));
-    EXPECT_EQ(testing_support::readFile(path()),
-              testing_support::readFile(save.seedPath()));
+    EXPECT_EQ(testing_support::readFile(path()), testing_support::readFile(save.seedPath()));
     EXPECT_FALSE(fs::exists(path() + ".partial"));
     save.set(Table::GameMenu, "new_game", 0);
     const std::string before = testing_support::readFile(path());
@@ -91,10 +94,14 @@ TEST_F(SaveFile, DamagedWorkingCopyIsKeptAsideAndReplacedBySeed) {
         std::function<void(SaveFile&)> damage;
     };
     const Case cases[] = {
-        {"random bytes", [](SaveFile& f) { std::ofstream(f.path(), std::ios::binary) << "\x13\x37 not a database at all \xff"; }},
+        {"random bytes",
+         [](SaveFile& f) {
+             std::ofstream(f.path(), std::ios::binary) << "\x13\x37 not a database at all \xff";
+         }},
         {"empty file", [](SaveFile& f) { std::ofstream(f.path(), std::ios::binary); }},
         {"no tables", [](SaveFile& f) { f.sql("CREATE TABLE other (x)"); }},
-        {"one table only", [](SaveFile& f) { f.sql("CREATE TABLE game_menu (name TEXT, flag INTEGER)"); }},
+        {"one table only",
+         [](SaveFile& f) { f.sql("CREATE TABLE game_menu (name TEXT, flag INTEGER)"); }},
     };
     for (const Case& c : cases) {
         fs::remove(path());

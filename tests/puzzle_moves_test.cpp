@@ -43,7 +43,8 @@ TEST(RotationPuzzle, LeavingByTheMenuButtonStopsTheCheck) {
     enter(game, p, 3);
     // All but the last tap; the last one, made after leaving, must not count anywhere.
     const std::vector<int> taps = solution(p, 3);
-    for (std::size_t i = 0; i + 1 < taps.size(); ++i) ASSERT_TRUE(game.tapOn(p.pieces[taps[i] - 1]));
+    for (std::size_t i = 0; i + 1 < taps.size(); ++i)
+        ASSERT_TRUE(game.tapOn(p.pieces[taps[i] - 1]));
     ASSERT_TRUE(game.tapOn("game_menubtn.png"));
     EXPECT_EQ(game.scene(), "game_5_menu");
     game.wait(500);  // a check timer left behind would fail the harness

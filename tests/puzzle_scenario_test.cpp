@@ -23,7 +23,9 @@ const auto readDumped = testing_support::readScenarioDump;
 struct PuzzleScenario : ::testing::Test {
     std::string work = testing_support::freshFolder();
     void TearDown() override { std::filesystem::remove_all(work); }
-    std::string dump(const std::string& name) const { return "dump " + work + "/" + name + ".json\n"; }
+    std::string dump(const std::string& name) const {
+        return "dump " + work + "/" + name + ".json\n";
+    }
 };
 
 // From the case board: case 1's story read to its end, level A's button, the player's first tap
@@ -59,10 +61,11 @@ TEST_F(PuzzleScenario, CaseOnesPuzzleSolvedFromAFreshSaveOpensLevelBOnTheCaseMen
     std::string solve;
     const std::vector<int> taps = solution(p, arrangement);
     for (std::size_t i = 0; i < taps.size(); i += 2)
-        solve += "tap-on " + p.pieces[taps[i] - 1] + "\ntap-on " + p.pieces[taps[i + 1] - 1] + "\nwait 300\n";
+        solve += "tap-on " + p.pieces[taps[i] - 1] + "\ntap-on " + p.pieces[taps[i + 1] - 1] +
+                 "\nwait 300\n";
     const std::string data = work + "/data";
-    auto r = runScenario(kToThePuzzle + solve + dump("solved") + "tap-on game_1_b_conv_bg.png\nwait 150\n" +
-                             dump("menu"),
+    auto r = runScenario(kToThePuzzle + solve + dump("solved") +
+                             "tap-on game_1_b_conv_bg.png\nwait 150\n" + dump("menu"),
                          data, kClock);
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_GE(r.out.size(), 2u);
@@ -90,8 +93,10 @@ TEST_F(PuzzleScenario, CaseOnesPuzzleSolvedFromAFreshSaveOpensLevelBOnTheCaseMen
     ASSERT_NE(glow, nullptr) << "150 ms in, the glow shows its second frame";
     EXPECT_EQ(glow->x, 387) << "on level B";
     EXPECT_EQ(menu.channels.at(1).sound, "game_in_conv_end.mp3");
-    EXPECT_EQ(testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "game_1_b"), 1);
-    EXPECT_EQ(testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "game_1_c"), 0);
+    EXPECT_EQ(
+        testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "game_1_b"), 1);
+    EXPECT_EQ(
+        testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "game_1_c"), 0);
 }
 
 }  // namespace

@@ -31,9 +31,12 @@ struct Recognition {
 };
 Recognition recognition(Kind kind) {
     switch (kind) {
-        case Kind::Swap: return {6, 6};
-        case Kind::Rotation: return {1, 3};
-        case Kind::Sliding: return {1, 1};
+        case Kind::Swap:
+            return {6, 6};
+        case Kind::Rotation:
+            return {1, 3};
+        case Kind::Sliding:
+            return {1, 1};
     }
     return {};
 }
@@ -42,7 +45,8 @@ TEST(PuzzleSolve, EveryArrangementSolvedInTheFewestMovesEndsInTheConversation) {
     for (const Puzzle& p : puzzles()) {
         for (int arrangement = 1; arrangement <= 3; ++arrangement) {
             const std::vector<int> taps = solution(p, arrangement);
-            ASSERT_EQ(moves(p, taps), p.fewestMoves[arrangement - 1]) << p.scene << " " << arrangement;
+            ASSERT_EQ(moves(p, taps), p.fewestMoves[arrangement - 1])
+                << p.scene << " " << arrangement;
             for (bool soundOn : {true, false}) {
                 SCOPED_TRACE(p.scene + " arrangement " + std::to_string(arrangement) +
                              (soundOn ? " sound on" : " sound off"));
@@ -67,7 +71,8 @@ TEST(PuzzleSolve, EveryArrangementSolvedInTheFewestMovesEndsInTheConversation) {
                 ASSERT_TRUE(game.shown(p.conversation));
                 EXPECT_TRUE(game.shown(p.character));
                 EXPECT_EQ(game.row(Table::GameOne, p.levelB()), 1);
-                EXPECT_EQ(game.mixer().state(1), soundOn ? ChannelState::Paused : ChannelState::Free);
+                EXPECT_EQ(game.mixer().state(1),
+                          soundOn ? ChannelState::Paused : ChannelState::Free);
                 EXPECT_EQ(game.playing(2), soundOn ? "splash_sd.mp3" : "");
                 for (const std::string& file : p.pieces) EXPECT_FALSE(tappable(game, file)) << file;
                 EXPECT_FALSE(tappable(game, "game_menubtn.png"));
@@ -83,7 +88,8 @@ TEST(PuzzleSolve, EveryArrangementSolvedInTheFewestMovesEndsInTheConversation) {
                 // Nothing happens by itself: the conversation stays until it is tapped.
                 game.wait(3000);
                 ASSERT_EQ(game.scene(), p.scene);
-                EXPECT_EQ(game.mixer().state(1), soundOn ? ChannelState::Paused : ChannelState::Free);
+                EXPECT_EQ(game.mixer().state(1),
+                          soundOn ? ChannelState::Paused : ChannelState::Free);
                 ASSERT_TRUE(game.tapOn(p.characterTakesTap ? p.character : p.conversation));
                 EXPECT_EQ(game.scene(), p.menu());
                 EXPECT_EQ(game.mixer().state(1), ChannelState::Free);

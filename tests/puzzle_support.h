@@ -43,7 +43,8 @@ struct Puzzle {
     std::string preview() const { return scene + "_preview.png"; }
 };
 
-inline std::vector<std::string> files(const std::string& prefix, int count, const std::string& last = {}) {
+inline std::vector<std::string> files(const std::string& prefix, int count,
+                                      const std::string& last = {}) {
     std::vector<std::string> out;
     for (int k = 1; k <= count; ++k) out.push_back(prefix + std::to_string(k) + ".png");
     if (!last.empty()) out.push_back(last);
@@ -69,26 +70,94 @@ inline const std::vector<Puzzle>& puzzles() {
         {1, 9, 7, 2, 3, 5, 8, 4, 6},
     }};
     static const std::vector<Puzzle> all = {
-        {"game_1_a", 1, Kind::Swap, files("game_1_a", 9), grid({43, 334, 625}, {44, 204, 364}),
+        {"game_1_a",
+         1,
+         Kind::Swap,
+         files("game_1_a", 9),
+         grid({43, 334, 625}, {44, 204, 364}),
          {{{3, 9, 7, 8, 4, 1, 2, 6, 5}, {4, 8, 5, 2, 6, 3, 1, 7, 9}, {5, 7, 1, 3, 2, 9, 4, 8, 6}}},
-         {8, 6, 6}, "game_1_b_conv_bg.png", "duck_conv.png", false, {}, "select.png"},
-        {"game_4_a", 4, Kind::Swap, files("game_4_a", 16), grid({44, 262, 480, 698}, {44, 164, 284, 404}),
+         {8, 6, 6},
+         "game_1_b_conv_bg.png",
+         "duck_conv.png",
+         false,
+         {},
+         "select.png"},
+        {"game_4_a",
+         4,
+         Kind::Swap,
+         files("game_4_a", 16),
+         grid({44, 262, 480, 698}, {44, 164, 284, 404}),
          {{{8, 3, 11, 16, 15, 5, 7, 13, 1, 4, 2, 10, 6, 9, 12, 14},
            {14, 4, 10, 1, 12, 7, 5, 16, 9, 2, 11, 8, 3, 13, 6, 15},
            {3, 7, 16, 13, 1, 11, 5, 9, 2, 10, 4, 6, 14, 8, 12, 15}}},
-         {13, 12, 14}, "game_4_conv.png", "rino_conv.png", false, {}, "select_2.png"},
-        {"game_2_a", 2, Kind::Rotation, files("game_2_a_", 8),
-         {{150, 84}, {416, 84}, {682, 84}, {283, 217}, {549, 217}, {150, 351}, {416, 351}, {682, 351}},
-         rotationStarts, {15, 17, 14}, "game_2_conv.png", "pig_conv.png", true, {"game_2_a_bg.png"}, ""},
-        {"game_5_a", 5, Kind::Rotation, files("game_5_a_", 8),
-         {{147, 84}, {413, 84}, {680, 84}, {281, 218}, {547, 217}, {147, 350}, {413, 352}, {680, 350}},
-         rotationStarts, {15, 17, 14}, "game_5_conv.png", "fox_conv.png", true, {"game_5_a_bg.png"}, ""},
-        {"game_3_a", 3, Kind::Sliding, files("game_3_a", 8, "game_3_a9.png"),
-         grid({261, 407, 552}, {65, 211, 357}), slidingStarts, {24, 24, 19}, "game_3_conv.png",
-         "hen_conv.png", false, {"game_3_a_bg.png"}, ""},
-        {"game_6_a", 6, Kind::Sliding, files("game_6_a", 8, "game_3_a9.png"),
-         grid({259, 406, 553}, {64, 211, 358}), slidingStarts, {24, 24, 19}, "game_6_conv.png",
-         "bear_conv.png", false, {"game_6_a_bg.png"}, ""},
+         {13, 12, 14},
+         "game_4_conv.png",
+         "rino_conv.png",
+         false,
+         {},
+         "select_2.png"},
+        {"game_2_a",
+         2,
+         Kind::Rotation,
+         files("game_2_a_", 8),
+         {{150, 84},
+          {416, 84},
+          {682, 84},
+          {283, 217},
+          {549, 217},
+          {150, 351},
+          {416, 351},
+          {682, 351}},
+         rotationStarts,
+         {15, 17, 14},
+         "game_2_conv.png",
+         "pig_conv.png",
+         true,
+         {"game_2_a_bg.png"},
+         ""},
+        {"game_5_a",
+         5,
+         Kind::Rotation,
+         files("game_5_a_", 8),
+         {{147, 84},
+          {413, 84},
+          {680, 84},
+          {281, 218},
+          {547, 217},
+          {147, 350},
+          {413, 352},
+          {680, 350}},
+         rotationStarts,
+         {15, 17, 14},
+         "game_5_conv.png",
+         "fox_conv.png",
+         true,
+         {"game_5_a_bg.png"},
+         ""},
+        {"game_3_a",
+         3,
+         Kind::Sliding,
+         files("game_3_a", 8, "game_3_a9.png"),
+         grid({261, 407, 552}, {65, 211, 357}),
+         slidingStarts,
+         {24, 24, 19},
+         "game_3_conv.png",
+         "hen_conv.png",
+         false,
+         {"game_3_a_bg.png"},
+         ""},
+        {"game_6_a",
+         6,
+         Kind::Sliding,
+         files("game_6_a", 8, "game_3_a9.png"),
+         grid({259, 406, 553}, {64, 211, 358}),
+         slidingStarts,
+         {24, 24, 19},
+         "game_6_conv.png",
+         "bear_conv.png",
+         false,
+         {"game_6_a_bg.png"},
+         ""},
     };
     return all;
 }
@@ -162,7 +231,8 @@ inline std::vector<int> solution(const Puzzle& p, int arrangement) {
     std::vector<int> taps;
     if (p.kind == Kind::Rotation) {
         for (std::size_t k = 0; k < start.size(); ++k)
-            for (int turn = start[k]; turn % 360 != 0; turn += 90) taps.push_back(static_cast<int>(k) + 1);
+            for (int turn = start[k]; turn % 360 != 0; turn += 90)
+                taps.push_back(static_cast<int>(k) + 1);
         return taps;
     }
     if (p.kind == Kind::Swap) {
@@ -196,7 +266,8 @@ inline std::vector<int> solution(const Puzzle& p, int arrangement) {
             if (cameFrom.emplace(next, std::make_pair(board, board[cell])).second) open.push(next);
         }
     }
-    for (std::vector<int> b = goal; b != start; b = cameFrom[b].first) taps.insert(taps.begin(), cameFrom[b].second);
+    for (std::vector<int> b = goal; b != start; b = cameFrom[b].first)
+        taps.insert(taps.begin(), cameFrom[b].second);
     return taps;
 }
 

@@ -38,7 +38,8 @@ TEST_F(SwapGame, TheFirstTapMarksTheTileAndTheSecondSlidesBothIntoEachOthersPlac
     EXPECT_EQ(highlight()->x, three.x);
     EXPECT_EQ(highlight()->y, three.y);
     EXPECT_FALSE(highlight()->hasTapHandler());
-    EXPECT_EQ(indexOf(game, p.highlight), indexOf(game, p.pieces.back()) + 1) << "drawn above every tile";
+    EXPECT_EQ(indexOf(game, p.highlight), indexOf(game, p.pieces.back()) + 1)
+        << "drawn above every tile";
 
     ASSERT_TRUE(tap(4));
     EXPECT_FALSE(highlight()->shown());
@@ -159,7 +160,8 @@ TEST_F(SwapGame, ASwapLandingUnderThePreviewCompletesWithOnlyTheConversationTaki
     EXPECT_GT(indexOf(game, p.conversation), indexOf(game, p.preview()));
     EXPECT_GT(indexOf(game, p.character), indexOf(game, p.conversation));
     EXPECT_FALSE(tappable(game, p.preview()));
-    EXPECT_FALSE(tappable(game, p.character)) << "the character lets taps through to the background";
+    EXPECT_FALSE(tappable(game, p.character))
+        << "the character lets taps through to the background";
     EXPECT_TRUE(tappable(game, p.conversation));
     EXPECT_EQ(game.row(store::Table::GameOne, "game_1_b"), 1);
 

@@ -68,7 +68,8 @@ struct ScenarioDump {
     std::string channel(int channel) const {
         auto it = channels.find(channel);
         if (it == channels.end()) return "";
-        return it->second.sound.empty() ? it->second.state : it->second.state + " " + it->second.sound;
+        return it->second.sound.empty() ? it->second.state
+                                        : it->second.state + " " + it->second.sound;
     }
 };
 
@@ -76,14 +77,16 @@ struct ScenarioDump {
 inline ScenarioDump readScenarioDump(const std::string& path) {
     static const std::regex object(
         R"re("image": "([^"]*)".*"x": ([-0-9.e]+), "y": ([-0-9.e]+).*"alpha": ([-0-9.e]+).*"tappable": (true|false))re");
-    static const std::regex channel(R"re("channel": ([0-9]+), .*"state": "([a-z]+)", "sound": (?:"([^"]*)"|null))re");
+    static const std::regex channel(
+        R"re("channel": ([0-9]+), .*"state": "([a-z]+)", "sound": (?:"([^"]*)"|null))re");
     static const std::regex scene(R"re("scene": "([^"]*)")re");
     ScenarioDump d;
     std::istringstream in(readFile(path));
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
         if (std::regex_search(line, m, object))
-            d.objects.push_back({m[1], std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5] == "true"});
+            d.objects.push_back(
+                {m[1], std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5] == "true"});
         else if (std::regex_search(line, m, channel))
             d.channels[std::stoi(m[1])] = {m[2], m[3]};
         else if (d.scene.empty() && std::regex_search(line, m, scene))
@@ -121,8 +124,8 @@ inline int savedFlag(const std::string& file, store::Table table, const std::str
     sqlite3* db = nullptr;
     int value = -1;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        const std::string sql =
-            std::string("SELECT flag, typeof(flag) FROM ") + store::tableName(table) + " WHERE name = ?";
+        const std::string sql = std::string("SELECT flag, typeof(flag) FROM ") +
+                                store::tableName(table) + " WHERE name = ?";
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
             sqlite3_bind_text(stmt, 1, row.c_str(), -1, SQLITE_TRANSIENT);

@@ -10,7 +10,7 @@ namespace {
 
 // A screen with music and one door that leads to a scene nobody registered.
 class Hallway : public app::Screen {
-public:
+  public:
     explicit Hallway(engine::Engine& e) : app::Screen(e, "hallway") {
         app::AudioPlan plan;
         plan.music = "game_menu_conv_start.mp3";

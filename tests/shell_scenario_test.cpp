@@ -29,24 +29,29 @@ struct ShellScenario : ::testing::Test {
     std::string data = work + "/data";
     void TearDown() override { std::filesystem::remove_all(work); }
     std::string dumpTo(const std::string& name) { return "dump " + work + "/" + name + ".json\n"; }
-    Dump dumped(const std::string& name) { return testing_support::readScenarioDump(work + "/" + name + ".json"); }
-    int saved(Table table, const std::string& row) { return savedFlag(data + "/brennik.sqlite", table, row); }
+    Dump dumped(const std::string& name) {
+        return testing_support::readScenarioDump(work + "/" + name + ".json");
+    }
+    int saved(Table table, const std::string& row) {
+        return savedFlag(data + "/brennik.sqlite", table, row);
+    }
 };
 
 TEST_F(ShellScenario, FreshSaveThroughMenuBoardResetAndExit) {
     const std::string script =
         "# the splash fades to the main menu after 4800 ms\n"
-        "wait 5300\n" + dumpTo("menu") +
-        "tap-on newgame.png\nwait 500\n" + dumpTo("board") +
+        "wait 5300\n" +
+        dumpTo("menu") + "tap-on newgame.png\nwait 500\n" + dumpTo("board") +
         "tap-on back_btn.png\nwait 100\n" + dumpTo("again") +
         "tap-on continue.png\nwait 500\ntap-on back_btn.png\nwait 100\n"
-        "tap-on sound_on.png\n" + dumpTo("quiet") +
-        "tap-on reset.png\ntap-on reset_yes.png\n" + dumpTo("reset") +
+        "tap-on sound_on.png\n" +
+        dumpTo("quiet") + "tap-on reset.png\ntap-on reset_yes.png\n" + dumpTo("reset") +
         "tap-on exit_btn.png\ntap-on reset_yes.png\n" + dumpTo("never");
     const auto r = runScenario(script, data);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, (Lines{"main", "splash", "File not there", "main_menu", "game_menu", "main_menu",
-                            "game_menu", "main_menu", "deleted", "File not there", "copied"}));
+    EXPECT_EQ(r.out,
+              (Lines{"main", "splash", "File not there", "main_menu", "game_menu", "main_menu",
+                     "game_menu", "main_menu", "deleted", "File not there", "copied"}));
 
     struct Expected {
         const char* dump;
@@ -57,10 +62,22 @@ TEST_F(ShellScenario, FreshSaveThroughMenuBoardResetAndExit) {
     const char* const menuMusic = "playing main_menu_Case_1_2.mp3";
     const Expected expected[] = {
         {"menu", "main_menu", {"newgame.png", "sound_on.png"}, {"continue.png"}, menuMusic},
-        {"board", "game_menu", {"game_1_btn.png"}, {"game_2_btn.png"}, "playing game_menu_conv_start.mp3"},
+        {"board",
+         "game_menu",
+         {"game_1_btn.png"},
+         {"game_2_btn.png"},
+         "playing game_menu_conv_start.mp3"},
         {"again", "main_menu", {"continue.png"}, {"newgame.png"}, menuMusic},
-        {"quiet", "main_menu", {"sound_off.png"}, {"sound_on.png"}, "paused main_menu_Case_1_2.mp3"},
-        {"reset", "main_menu", {"newgame.png", "sound_on.png"}, {"continue.png", "reset_bg.png"}, menuMusic},
+        {"quiet",
+         "main_menu",
+         {"sound_off.png"},
+         {"sound_on.png"},
+         "paused main_menu_Case_1_2.mp3"},
+        {"reset",
+         "main_menu",
+         {"newgame.png", "sound_on.png"},
+         {"continue.png", "reset_bg.png"},
+         menuMusic},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.dump);
@@ -87,7 +104,8 @@ TEST_F(ShellScenario, ALaterRunContinuesWithTheSoundAsLeft) {
     EXPECT_EQ(saved(Table::GameMenu, "new_game"), 0);
     EXPECT_EQ(saved(Table::GameMenu, "sound"), 0);
 
-    const auto later = runScenario("wait 5300\n" + dumpTo("later") + "key back\n" + dumpTo("still"), data);
+    const auto later =
+        runScenario("wait 5300\n" + dumpTo("later") + "key back\n" + dumpTo("still"), data);
     ASSERT_EQ(later.status, 0) << later.err;
     EXPECT_EQ(later.out, (Lines{"main", "splash", "File already there", "main_menu"}));
     const Dump menu = dumped("later");

@@ -42,7 +42,8 @@ TEST_F(RunnerScenario, BackKeyDuringTheSplashEndsTheAppWithStatusZero) {
 }
 
 TEST_F(RunnerScenario, SplashHandsOverAtExactly4800Milliseconds) {
-    auto r = runScenario("wait 4766\ndump " + work + "/a.json\nwait 1\ndump " + work + "/b.json\n", data);
+    auto r = runScenario("wait 4766\ndump " + work + "/a.json\nwait 1\ndump " + work + "/b.json\n",
+                         data);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string a = testing_support::readFile(work + "/a.json");
     const std::string b = testing_support::readFile(work + "/b.json");
@@ -81,7 +82,8 @@ TEST_F(RunnerScenario, BadUsageExitsWithStatusTwo) {
 }
 
 TEST_F(RunnerScenario, ListScenesNamesEveryRegisteredScene) {
-    const std::string command = std::string(DETECTIVE_BINARY) + " --list-scenes > " + work + "/scenes.txt";
+    const std::string command =
+        std::string(DETECTIVE_BINARY) + " --list-scenes > " + work + "/scenes.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string names = testing_support::readFile(work + "/scenes.txt");
     for (const char* scene : {"splash\n", "template\n"})
@@ -109,8 +111,8 @@ namespace {
 TEST(WindowWithoutDisplay, SaysSoSuggestsHeadlessAndFails) {
     const std::string work = testing_support::freshFolder();
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                std::string(DETECTIVE_BINARY) + " --data-dir " + work +
-                                "/data >" + work + "/out 2>" + work + "/err";
+                                std::string(DETECTIVE_BINARY) + " --data-dir " + work + "/data >" +
+                                work + "/out 2>" + work + "/err";
     const int raw = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(raw));
     EXPECT_NE(WEXITSTATUS(raw), 0);

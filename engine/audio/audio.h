@@ -11,7 +11,7 @@
 namespace engine {
 
 class Audio {
-public:
+  public:
     Audio(Mixer& mixer, std::string resourceDir)
         : mixer_(mixer), resourceDir_(std::move(resourceDir)) {}
 
@@ -24,7 +24,7 @@ public:
     int loadedBy(Owner owner) const;
     int busyChannelsOf(Owner owner) const;
 
-private:
+  private:
     Mixer& mixer_;
     std::string resourceDir_;
     std::map<SoundId, Owner> owners_;

@@ -13,7 +13,7 @@ using SoundId = int;  // 0 is no sound
 enum class ChannelState { Free, Playing, Paused };
 
 class Mixer {
-public:
+  public:
     static constexpr int kChannels = 8;
     static constexpr int kForever = -1;
 

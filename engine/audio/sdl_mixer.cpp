@@ -92,7 +92,8 @@ void SdlMixer::resume(int channel) {
 }
 
 void SdlMixer::setVolume(int channel, double volume) {
-    if (valid(channel)) Mix_Volume(channel - 1, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (valid(channel))
+        Mix_Volume(channel - 1, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 double SdlMixer::volume(int channel) const {

@@ -11,7 +11,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class SdlMixer : public Mixer {
-public:
+  public:
     // Opens the audio device. When that fails, `ok()` is false and the game should fall back
     // to a silent mixer.
     SdlMixer();
@@ -32,7 +32,7 @@ public:
     std::string nameOf(SoundId sound) const override;
     bool isLoaded(SoundId sound) const override;
 
-private:
+  private:
     struct Sound {
         std::string name;
         Mix_Chunk* chunk = nullptr;  // null for a file that could not be read

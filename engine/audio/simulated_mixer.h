@@ -12,7 +12,7 @@
 namespace engine {
 
 class SimulatedMixer : public Mixer {
-public:
+  public:
     using LengthProbe = std::function<std::int64_t(const std::string& path)>;
 
     // By default lengths come from decoding the file as SDL_mixer does.
@@ -37,7 +37,7 @@ public:
     // The decoded length the mixer gives the sound.
     std::int64_t lengthOf(SoundId sound) const;
 
-private:
+  private:
     struct Sound {
         std::string name;
         std::int64_t lengthMs = 0;
@@ -45,8 +45,8 @@ private:
     struct Channel {
         SoundId sound = 0;
         ChannelState state = ChannelState::Free;
-        std::int64_t endMs = -1;     // -1: plays until stopped
-        std::int64_t leftMs = -1;    // while paused: what was still to play
+        std::int64_t endMs = -1;   // -1: plays until stopped
+        std::int64_t leftMs = -1;  // while paused: what was still to play
         double volume = 1.0;
     };
     bool valid(int channel) const { return channel >= 1 && channel <= kChannels; }

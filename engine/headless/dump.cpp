@@ -27,7 +27,8 @@ std::string quoted(const std::string& s) {
 
 // Whole numbers print without a fraction, so dumps read like the positions the game sets.
 std::string num(double v) {
-    if (std::fabs(v - std::round(v)) < 1e-9) return std::to_string(static_cast<long long>(std::round(v)));
+    if (std::fabs(v - std::round(v)) < 1e-9)
+        return std::to_string(static_cast<long long>(std::round(v)));
     std::ostringstream out;
     out.precision(6);
     out << v;
@@ -59,13 +60,14 @@ std::string HeadlessSession::dumpJson() const {
     for (DisplayObject* o : all) {
         const Box b = o->bounds();
         const bool isImage = o->kind() == DisplayObject::Kind::Image;
-        out << (first ? "\n    " : ",\n    ") << "{ \"image\": "
-            << (isImage ? quoted(static_cast<Image*>(o)->file()) : "null") << ", \"text\": "
-            << (isImage ? "null" : quoted(static_cast<Text*>(o)->text())) << ", \"x\": " << num(b.x)
-            << ", \"y\": " << num(b.y) << ", \"w\": " << num(b.w) << ", \"h\": " << num(b.h)
-            << ", \"alpha\": " << num(o->effectiveAlpha()) << ", \"rotation\": " << num(o->rotation)
-            << ", \"scale\": [" << num(o->xScale) << ", " << num(o->yScale)
-            << "], \"tappable\": " << (o->hasTapHandler() ? "true" : "false") << " }";
+        out << (first ? "\n    " : ",\n    ")
+            << "{ \"image\": " << (isImage ? quoted(static_cast<Image*>(o)->file()) : "null")
+            << ", \"text\": " << (isImage ? "null" : quoted(static_cast<Text*>(o)->text()))
+            << ", \"x\": " << num(b.x) << ", \"y\": " << num(b.y) << ", \"w\": " << num(b.w)
+            << ", \"h\": " << num(b.h) << ", \"alpha\": " << num(o->effectiveAlpha())
+            << ", \"rotation\": " << num(o->rotation) << ", \"scale\": [" << num(o->xScale) << ", "
+            << num(o->yScale) << "], \"tappable\": " << (o->hasTapHandler() ? "true" : "false")
+            << " }";
         first = false;
     }
     out << "\n  ],\n  \"channels\": [";
@@ -74,8 +76,8 @@ std::string HeadlessSession::dumpJson() const {
         const SoundId s = mixer.soundOn(c);
         out << (c == 1 ? "\n    " : ",\n    ") << "{ \"channel\": " << c
             << ", \"volume\": " << num(mixer.volume(c)) << ", \"state\": \""
-            << stateName(mixer.state(c)) << "\", \"sound\": "
-            << (s ? quoted(mixer.nameOf(s)) : "null") << " }";
+            << stateName(mixer.state(c))
+            << "\", \"sound\": " << (s ? quoted(mixer.nameOf(s)) : "null") << " }";
     }
     out << "\n  ],\n  \"timers\": " << engine_.timers().count() << ", \"physics\": \"none\" }";
     return out.str();

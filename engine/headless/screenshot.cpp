@@ -10,9 +10,8 @@ namespace engine {
 
 // Drawn by SDL's software renderer with the window's drawing code.
 bool HeadlessSession::shot(const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, StageRenderer::kWidth,
-                                                          StageRenderer::kHeight, 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, StageRenderer::kWidth, StageRenderer::kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     bool ok = false;

@@ -23,7 +23,8 @@ bool number(const std::string& word, double& out) {
 
 }  // namespace
 
-std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source, ScriptError& error) {
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
+                                                      ScriptError& error) {
     std::vector<ScriptCommand> commands;
     std::istringstream lines(source);
     std::string raw;

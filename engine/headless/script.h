@@ -24,6 +24,7 @@ struct ScriptError {
 };
 
 // Parses the whole script; the first malformed line is reported in `error`.
-std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source, ScriptError& error);
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
+                                                      ScriptError& error);
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 namespace engine {
 
 class HeadlessSession {
-public:
+  public:
     explicit HeadlessSession(Engine& engine) : engine_(engine) {}
 
     // Runs whole frames until `ms` more milliseconds of virtual time have passed, or the app
@@ -33,7 +33,7 @@ public:
     // the app ended itself, 3 when a command failed (with its line number on `err`).
     int run(const std::vector<ScriptCommand>& commands, std::ostream& err);
 
-private:
+  private:
     Engine& engine_;
 };
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class InputRecorder {
-public:
+  public:
     explicit InputRecorder(const std::string& path);
     bool ok() const { return static_cast<bool>(out_); }
 
@@ -19,7 +19,7 @@ public:
     void tap(std::int64_t frame, int x, int y);
     void key(std::int64_t frame, const std::string& name);
 
-private:
+  private:
     void waitUntil(std::int64_t frame);
     std::ofstream out_;
     std::int64_t frame_ = 0;

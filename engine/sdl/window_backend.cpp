@@ -27,16 +27,17 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        std::cerr << "no display available; to run without a window, use --headless --script FILE\n";
+        std::cerr
+            << "no display available; to run without a window, use --headless --script FILE\n";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches arrive as finger events; the mouse events SDL makes from them would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, StageRenderer::kWidth,
-                                          StageRenderer::kHeight, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         StageRenderer::kWidth, StageRenderer::kHeight, SDL_WINDOW_RESIZABLE);
     if (!window) {
         std::cerr << "cannot open a window (" << SDL_GetError()
                   << "); to run without a window, use --headless --script FILE\n";
@@ -91,7 +92,8 @@ void Window::pumpEvents(Engine& engine) {
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) back();
                 if (e.key.keysym.sym == SDLK_F11) {
                     fullscreen_ = !fullscreen_;
-                    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                    SDL_SetWindowFullscreen(window_,
+                                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -120,7 +122,8 @@ void Window::run(Engine& engine) {
         ++frames;
         stage.draw();
         SDL_RenderPresent(renderer_);
-        const Uint64 due = start + static_cast<Uint64>(frames * 1000 / FrameClock::kFramesPerSecond);
+        const Uint64 due =
+            start + static_cast<Uint64>(frames * 1000 / FrameClock::kFramesPerSecond);
         const Uint64 now = SDL_GetTicks64();
         if (due > now) SDL_Delay(static_cast<Uint32>(due - now));
     }

@@ -18,7 +18,7 @@ struct WindowSettings {
 };
 
 class Window {
-public:
+  public:
     // Null, with the reason on stderr, when no display can be opened.
     static std::unique_ptr<Window> open(const WindowSettings& settings);
     ~Window();
@@ -26,7 +26,7 @@ public:
     // Runs 30 frames a second, sleeping between them, until the app ends or the window closes.
     void run(Engine& engine);
 
-private:
+  private:
     Window(SDL_Window* window, SDL_Renderer* renderer, WindowSettings settings);
     void pumpEvents(Engine& engine);
 

@@ -29,10 +29,28 @@ struct RotationRow {
 };
 
 const std::vector<RotationRow> kRotationPuzzles = {
-    {2, "game_2_a_bg.png", {42, 42},
-     {{{150, 84}, {416, 84}, {682, 84}, {283, 217}, {549, 217}, {150, 351}, {416, 351}, {682, 351}}}},
-    {5, "game_5_a_bg.png", {46, 43},
-     {{{147, 84}, {413, 84}, {680, 84}, {281, 218}, {547, 217}, {147, 350}, {413, 352}, {680, 350}}}},
+    {2,
+     "game_2_a_bg.png",
+     {42, 42},
+     {{{150, 84},
+       {416, 84},
+       {682, 84},
+       {283, 217},
+       {549, 217},
+       {150, 351},
+       {416, 351},
+       {682, 351}}}},
+    {5,
+     "game_5_a_bg.png",
+     {46, 43},
+     {{{147, 84},
+       {413, 84},
+       {680, 84},
+       {281, 218},
+       {547, 217},
+       {147, 350},
+       {413, 352},
+       {680, 350}}}},
 };
 
 // Clockwise degrees each piece starts at, the same in both cases.
@@ -47,7 +65,7 @@ constexpr int kWhole = 360;
 constexpr std::int64_t kCheckMs = 100;
 
 class RotationPuzzle : public LevelFrame {
-public:
+  public:
     RotationPuzzle(engine::Engine& engine, const RotationRow& row)
         : LevelFrame(engine, row.caseNumber, Level::A) {
         addBackground();
@@ -56,8 +74,9 @@ public:
         addPreviewButton();
         for (int k = 1; k <= kPieces; ++k) {
             const Place& at = row.places[k - 1];
-            auto piece = addPiece(cases::caseScene(row.caseNumber, "a_" + std::to_string(k) + ".png"),
-                                  at.x, at.y, [this, k] { piece_fn(k); });
+            auto piece =
+                addPiece(cases::caseScene(row.caseNumber, "a_" + std::to_string(k) + ".png"), at.x,
+                         at.y, [this, k] { piece_fn(k); });
             // Turns about its own centre without leaving its place.
             piece->anchor = engine::Anchor::Centre;
             piece->x += piece->width() / 2;
@@ -71,7 +90,7 @@ public:
         startPlay([this] { return allUpright(); }, kCheckMs);
     }
 
-private:
+  private:
     void piece_fn(int k) {
         int& turn = turns_[k - 1];
         turn = (turn + kQuarter) % kWhole;
@@ -92,7 +111,8 @@ private:
 
 void registerRotationPuzzles(engine::SceneRegistry& registry) {
     for (const RotationRow& row : kRotationPuzzles)
-        app::registerScreen<RotationPuzzle>(registry, cases::caseScene(row.caseNumber, "a"), nullptr, row);
+        app::registerScreen<RotationPuzzle>(registry, cases::caseScene(row.caseNumber, "a"),
+                                            nullptr, row);
 }
 
 }  // namespace levels

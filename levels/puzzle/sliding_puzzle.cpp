@@ -43,7 +43,7 @@ constexpr double kBoardX = 42;
 constexpr double kBoardY = 42;
 
 class SlidingPuzzle : public LevelFrame {
-public:
+  public:
     SlidingPuzzle(engine::Engine& engine, const SlidingRow& row)
         : LevelFrame(engine, row.caseNumber, Level::A), row_(row) {
         addBackground();
@@ -62,7 +62,7 @@ public:
         startPlay([this] { return allHome(); });
     }
 
-private:
+  private:
     double cellX(int cell) const { return row_.columnX[(cell - 1) % kSide]; }
     double cellY(int cell) const { return row_.rowY[(cell - 1) / kSide]; }
 
@@ -103,7 +103,8 @@ private:
 
 void registerSlidingPuzzles(engine::SceneRegistry& registry) {
     for (const SlidingRow& row : kSlidingPuzzles)
-        app::registerScreen<SlidingPuzzle>(registry, cases::caseScene(row.caseNumber, "a"), nullptr, row);
+        app::registerScreen<SlidingPuzzle>(registry, cases::caseScene(row.caseNumber, "a"), nullptr,
+                                           row);
 }
 
 }  // namespace levels

@@ -23,9 +23,15 @@ struct SwapRow {
 };
 
 const std::vector<SwapRow> kSwapPuzzles = {
-    {1, {43, 334, 625}, {44, 204, 364}, "select.png",
+    {1,
+     {43, 334, 625},
+     {44, 204, 364},
+     "select.png",
      {{{3, 9, 7, 8, 4, 1, 2, 6, 5}, {4, 8, 5, 2, 6, 3, 1, 7, 9}, {5, 7, 1, 3, 2, 9, 4, 8, 6}}}},
-    {4, {44, 262, 480, 698}, {44, 164, 284, 404}, "select_2.png",
+    {4,
+     {44, 262, 480, 698},
+     {44, 164, 284, 404},
+     "select_2.png",
      {{{8, 3, 11, 16, 15, 5, 7, 13, 1, 4, 2, 10, 6, 9, 12, 14},
        {14, 4, 10, 1, 12, 7, 5, 16, 9, 2, 11, 8, 3, 13, 6, 15},
        {3, 7, 16, 13, 1, 11, 5, 9, 2, 10, 4, 6, 14, 8, 12, 15}}}},
@@ -35,7 +41,7 @@ constexpr std::int64_t kSlideMs = 200;
 constexpr std::int64_t kLockMs = 300;
 
 class SwapPuzzle : public LevelFrame {
-public:
+  public:
     SwapPuzzle(engine::Engine& engine, const SwapRow& row)
         : LevelFrame(engine, row.caseNumber, Level::A), row_(row) {
         addBackground();
@@ -43,7 +49,8 @@ public:
         addPreviewButton();
         const int cells = static_cast<int>(row.columnX.size() * row.rowY.size());
         for (int k = 1; k <= cells; ++k) {
-            const std::string file = cases::caseScene(row.caseNumber, "a") + std::to_string(k) + ".png";
+            const std::string file =
+                cases::caseScene(row.caseNumber, "a") + std::to_string(k) + ".png";
             tiles_.push_back(addPiece(file, cellX(k), cellY(k), [this, k] { tile_fn(k); }));
         }
         highlight_ = addHighlight(row.highlight);
@@ -58,7 +65,7 @@ public:
         startPlay([this] { return allHome(); });
     }
 
-private:
+  private:
     double cellX(int cell) const { return row_.columnX[(cell - 1) % row_.columnX.size()]; }
     double cellY(int cell) const { return row_.rowY[(cell - 1) / row_.columnX.size()]; }
 
@@ -110,7 +117,8 @@ private:
 
 void registerSwapPuzzles(engine::SceneRegistry& registry) {
     for (const SwapRow& row : kSwapPuzzles)
-        app::registerScreen<SwapPuzzle>(registry, cases::caseScene(row.caseNumber, "a"), nullptr, row);
+        app::registerScreen<SwapPuzzle>(registry, cases::caseScene(row.caseNumber, "a"), nullptr,
+                                        row);
 }
 
 }  // namespace levels

@@ -1,5 +1,6 @@
 #pragma once
-// A picture being drawn: a cairo ARGB surface with the few shape and text helpers every routine uses.
+// A picture being drawn: a cairo ARGB surface with the few shape and text helpers every routine
+// uses.
 
 #include <cairo.h>
 
@@ -25,7 +26,7 @@ struct TextStyle {
 };
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -39,7 +40,7 @@ public:
     void setColour(const Rgba& c) const;
     void roundedRect(double x, double y, double w, double h, double r) const;
     void ellipse(double cx, double cy, double rx, double ry) const;
-    void fillWith(const Rgba& c) const;    // fills the current path, keeps nothing
+    void fillWith(const Rgba& c) const;  // fills the current path, keeps nothing
     void strokeWith(const Rgba& c, double width) const;
     void fillPreserve(const Rgba& c) const;  // fills and keeps the path for an outline
     void fillAll(const Rgba& c) const;
@@ -57,7 +58,7 @@ public:
     bool healthy(std::string* error) const;
     bool writePng(const std::string& path, std::string* error) const;
 
-private:
+  private:
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
@@ -68,13 +69,13 @@ bool labelFontInstalled(std::string* error);
 
 // Saves and restores the cairo state around a scope.
 class Saved {
-public:
+  public:
     explicit Saved(const Canvas& c) : cr_(c.cr()) { cairo_save(cr_); }
     ~Saved() { cairo_restore(cr_); }
     Saved(const Saved&) = delete;
     Saved& operator=(const Saved&) = delete;
 
-private:
+  private:
     cairo_t* cr_;
 };
 

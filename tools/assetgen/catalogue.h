@@ -18,13 +18,13 @@ struct Picture {
 };
 
 class Catalogue {
-public:
+  public:
     void add(std::string name, Size size, std::function<void(Canvas&)> draw) {
         pictures_.push_back({std::move(name), size, std::move(draw)});
     }
     const std::vector<Picture>& pictures() const { return pictures_; }
 
-private:
+  private:
     std::vector<Picture> pictures_;
 };
 

@@ -243,8 +243,7 @@ void addActionPictures(Catalogue& out) {
     addLayer(out, "game_6_c_rail_1_bg.png", "game_6_c_rail_2_bg.png", Layer::Rails);
     out.add("game_6_c_train.png", kTrain, [](Canvas& c) { drawTrain(c, whole(kTrain)); });
     out.add("game_6_c_mis.png", kMissile, [](Canvas& c) { drawRocket(c, whole(kMissile)); });
-    out.add("train_explode.png", kTrain,
-            [](Canvas& c) { drawSplat(c, whole(kTrain), kPink); });
+    out.add("train_explode.png", kTrain, [](Canvas& c) { drawSplat(c, whole(kTrain), kPink); });
 }
 
 }  // namespace assetgen

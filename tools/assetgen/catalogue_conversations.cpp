@@ -34,11 +34,16 @@ struct CastRow {
 };
 
 const CastRow kCast[] = {
-    {"murek_big.png", Species::Hero, Stage::Big},    {"chief_big.png", Species::Chief, Stage::Big},
-    {"mole_big.png", Species::Mole, Stage::Big},     {"fox_big.png", Species::Fox, Stage::Big},
-    {"murek_small.png", Species::Hero, Stage::Small}, {"chief_small.png", Species::Chief, Stage::Small},
-    {"mole_small.png", Species::Mole, Stage::Small}, {"fox_small.png", Species::Fox, Stage::Small},
-    {"rat_small.png", Species::Rat, Stage::Small},   {"raccoon_small.png", Species::Raccoon, Stage::Small},
+    {"murek_big.png", Species::Hero, Stage::Big},
+    {"chief_big.png", Species::Chief, Stage::Big},
+    {"mole_big.png", Species::Mole, Stage::Big},
+    {"fox_big.png", Species::Fox, Stage::Big},
+    {"murek_small.png", Species::Hero, Stage::Small},
+    {"chief_small.png", Species::Chief, Stage::Small},
+    {"mole_small.png", Species::Mole, Stage::Small},
+    {"fox_small.png", Species::Fox, Stage::Small},
+    {"rat_small.png", Species::Rat, Stage::Small},
+    {"raccoon_small.png", Species::Raccoon, Stage::Small},
 };
 
 // The animal each level A thanks the player with, on its case's conversation background.
@@ -99,7 +104,8 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
     // Backgrounds: the level A and B conversations happen at the case's place, level C's at the
     // place of the action.
     for (int n = 1; n <= 6; ++n) {
-        std::string first = n == 1 ? "game_1_b_conv_bg.png" : "game_" + std::to_string(n) + "_conv.png";
+        std::string first =
+            n == 1 ? "game_1_b_conv_bg.png" : "game_" + std::to_string(n) + "_conv.png";
         std::string second =
             n == 1 ? "game_1_c_conv_bg.png" : "game_" + std::to_string(n) + "_c_conv.png";
         out.add(first, kScreen, [n](Canvas& c) { drawPlace(c, placeOfCase(n), {0, 0, 960, 640}); });

@@ -42,7 +42,8 @@ enum class CardPicture { Story, Puzzle, Quiz, Action };
 
 // The action of level C, small: what the player will tap.
 void drawAction(const Canvas& c, int caseNumber, Box a) {
-    drawPlace(c, placeOfCase(caseNumber), a, caseNumber == 3 ? View::Action : View::Usual);  // the tall tree
+    drawPlace(c, placeOfCase(caseNumber), a,
+              caseNumber == 3 ? View::Action : View::Usual);  // the tall tree
     auto box = [&](double fx, double fy, double fw, double fh) {
         return Box{int(a.x + a.w * fx), int(a.y + a.h * fy), int(a.w * fw), int(a.h * fh)};
     };
@@ -58,7 +59,8 @@ void drawAction(const Canvas& c, int caseNumber, Box a) {
             break;
         case 3:
             for (int i = 0; i < 3; ++i)
-                drawProp(c, Prop::Egg, box(0.1 + i * 0.3, 0.15 + i * 0.2, 0.2, 0.3), PropStyle::Colour);
+                drawProp(c, Prop::Egg, box(0.1 + i * 0.3, 0.15 + i * 0.2, 0.2, 0.3),
+                         PropStyle::Colour);
             break;
         case 4:
             for (int i = 0; i < 3; ++i)
@@ -249,11 +251,16 @@ void addHelpPictures(Catalogue& out) {
         HelpKind kind;
     };
     const HelpRow rows[] = {
-        {"swap_help.png", HelpKind::Swap},           {"rotate_help.png", HelpKind::Rotate},
-        {"arrange_help.png", HelpKind::Arrange},     {"shadow_select_help.png", HelpKind::ShadowSelect},
-        {"shadow_click_help.png", HelpKind::ShadowClick}, {"robo_help.png", HelpKind::Robot},
-        {"car_help.png", HelpKind::Car},             {"egg_help.png", HelpKind::Egg},
-        {"bomb_help.png", HelpKind::Bomb},           {"boat_help.png", HelpKind::Boat},
+        {"swap_help.png", HelpKind::Swap},
+        {"rotate_help.png", HelpKind::Rotate},
+        {"arrange_help.png", HelpKind::Arrange},
+        {"shadow_select_help.png", HelpKind::ShadowSelect},
+        {"shadow_click_help.png", HelpKind::ShadowClick},
+        {"robo_help.png", HelpKind::Robot},
+        {"car_help.png", HelpKind::Car},
+        {"egg_help.png", HelpKind::Egg},
+        {"bomb_help.png", HelpKind::Bomb},
+        {"boat_help.png", HelpKind::Boat},
         {"train_help.png", HelpKind::Train},
     };
     for (const HelpRow& row : rows)

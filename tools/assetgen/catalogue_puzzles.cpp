@@ -55,16 +55,29 @@ void addPuzzlePictures(Catalogue& out) {
 
     // Swap puzzles
     addCuts(out, 1, gridCuts("game_1_a", {43, 334, 625}, {44, 204, 364}, kSwapTile1, 9));
-    addCuts(out, 4,
-            gridCuts("game_4_a", {44, 262, 480, 698}, {44, 164, 284, 404}, kSwapTile4, 16));
+    addCuts(out, 4, gridCuts("game_4_a", {44, 262, 480, 698}, {44, 164, 284, 404}, kSwapTile4, 16));
     out.add("select.png", kSwapTile1, drawHighlight);
     out.add("select_2.png", kSwapTile4, drawHighlight);
 
     // Rotation puzzles: the board is the whole picture, the pieces lie on it in a checkerboard.
-    addCuts(out, 2, pieceCuts("game_2_a_", {{150, 84}, {416, 84}, {682, 84}, {283, 217},
-                                            {549, 217}, {150, 351}, {416, 351}, {682, 351}}));
-    addCuts(out, 5, pieceCuts("game_5_a_", {{147, 84}, {413, 84}, {680, 84}, {281, 218},
-                                            {547, 217}, {147, 350}, {413, 352}, {680, 350}}));
+    addCuts(out, 2,
+            pieceCuts("game_2_a_", {{150, 84},
+                                    {416, 84},
+                                    {682, 84},
+                                    {283, 217},
+                                    {549, 217},
+                                    {150, 351},
+                                    {416, 351},
+                                    {682, 351}}));
+    addCuts(out, 5,
+            pieceCuts("game_5_a_", {{147, 84},
+                                    {413, 84},
+                                    {680, 84},
+                                    {281, 218},
+                                    {547, 217},
+                                    {147, 350},
+                                    {413, 352},
+                                    {680, 350}}));
     for (int n : {2, 5}) {
         Box board = puzzleArea(n);
         addCuts(out, n, {{"game_" + std::to_string(n) + "_a_bg.png", board}});
@@ -73,8 +86,9 @@ void addPuzzlePictures(Catalogue& out) {
     // Sliding puzzles: tiles 1 to 8 cut from the picture, one shared blank, and a tray beneath.
     addCuts(out, 3, gridCuts("game_3_a", {261, 407, 552}, {65, 211, 357}, kSlideTile3, 8));
     addCuts(out, 6, gridCuts("game_6_a", {259, 406, 553}, {64, 211, 358}, kSlideTile6, 8));
-    out.add("game_3_a9.png", kSlideTile3,
-            [](Canvas& c) { drawBlankTile(c, {0, 0, kSlideTile3.w, kSlideTile3.h}); });
+    out.add("game_3_a9.png", kSlideTile3, [](Canvas& c) {
+        drawBlankTile(c, {0, 0, kSlideTile3.w, kSlideTile3.h});
+    });
     for (int n : {3, 6})
         out.add("game_" + std::to_string(n) + "_a_bg.png", kBoard, [n](Canvas& c) {
             c.blitFrom(puzzlePreview(n), kPlayField.x, kPlayField.y);

@@ -20,7 +20,8 @@ struct ShadowSet {
     Prop options[3];
 };
 
-// The right option of each set sits where the quiz expects it (case 1: 2 1 1 3 1; case 4: 2 3 1 2 1).
+// The right option of each set sits where the quiz expects it (case 1: 2 1 1 3 1; case 4: 2 3 1 2
+// 1).
 const ShadowSet kToyShopSets[5] = {
     {Prop::Gear, {Prop::Spanner, Prop::Gear, Prop::Bulb}},
     {Prop::Battery, {Prop::Battery, Prop::Magnet, Prop::Gear}},
@@ -63,10 +64,12 @@ void addShadowSets(Catalogue& out, const std::string& prefix, const ShadowSet (&
     for (int s = 1; s <= 5; ++s) {
         const ShadowSet& set = sets[s - 1];
         std::string base = prefix + "set" + std::to_string(s) + "_";
-        out.add(base + "sh.png", kShadow,
-                [set, shadowBox](Canvas& c) { drawProp(c, set.shadow, shadowBox, PropStyle::Shadow); });
-        out.add(base + "rgt.png", kShadow,
-                [set, shadowBox](Canvas& c) { drawProp(c, set.shadow, shadowBox, PropStyle::Found); });
+        out.add(base + "sh.png", kShadow, [set, shadowBox](Canvas& c) {
+            drawProp(c, set.shadow, shadowBox, PropStyle::Shadow);
+        });
+        out.add(base + "rgt.png", kShadow, [set, shadowBox](Canvas& c) {
+            drawProp(c, set.shadow, shadowBox, PropStyle::Found);
+        });
         for (int o = 1; o <= 3; ++o)
             out.add(base + "op" + std::to_string(o) + ".png", kShadowOption,
                     [prop = set.options[o - 1], optionBox](Canvas& c) {
@@ -86,16 +89,28 @@ struct OptionQuiz {
 };
 
 const OptionQuiz kOptionQuizzes[] = {
-    {2, {42, 42, 876, 484}, kOptions2, 5,
+    {2,
+     {42, 42, 876, 484},
+     kOptions2,
+     5,
      {Prop::Spanner, Prop::FuelCan, Prop::Cone, Prop::Battery, Prop::Key}},
-    {3, {42, 43, 876, 483}, kOptions3, 6,
+    {3,
+     {42, 43, 876, 483},
+     kOptions3,
+     6,
      {Prop::Basket, Prop::Bucket, Prop::Sunflower, Prop::Umbrella, Prop::WateringCan, Prop::Boot}},
-    {5, {42, 43, 876, 483}, kOptions5, 7,
+    {5,
+     {42, 43, 876, 483},
+     kOptions5,
+     7,
      {Prop::Bottle, Prop::Fish, Prop::Shell, Prop::Flag, Prop::Anchor, Prop::Starfish,
       Prop::LifeRing}},
-    {6, {42, 42, 876, 484}, kOptions6, 9,
-     {Prop::Ticket, Prop::Suitcase, Prop::Lantern, Prop::Key, Prop::Hat, Prop::Flag,
-      Prop::Whistle, Prop::Teddy, Prop::Umbrella}},
+    {6,
+     {42, 42, 876, 484},
+     kOptions6,
+     9,
+     {Prop::Ticket, Prop::Suitcase, Prop::Lantern, Prop::Key, Prop::Hat, Prop::Flag, Prop::Whistle,
+      Prop::Teddy, Prop::Umbrella}},
 };
 
 void addOptionQuiz(Catalogue& out, const OptionQuiz& quiz) {
@@ -116,9 +131,12 @@ void addOptionQuiz(Catalogue& out, const OptionQuiz& quiz) {
         std::string base = prefix + "opt" + std::to_string(spot.file) + "_";
         Size size{spot.box.w, spot.box.h};
         Box local{0, 0, spot.box.w, spot.box.h};
-        out.add(base + "bk.png", size, [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Shadow); });
-        out.add(base + "rt.png", size, [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Found); });
-        out.add(base + "wr.png", size, [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Wrong); });
+        out.add(base + "bk.png", size,
+                [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Shadow); });
+        out.add(base + "rt.png", size,
+                [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Found); });
+        out.add(base + "wr.png", size,
+                [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Wrong); });
         out.add(base + "icon.png", kPromptIcon, [prop](Canvas& c) {
             drawProp(c, prop, {0, 0, kPromptIcon.w, kPromptIcon.h}, PropStyle::Icon);
         });

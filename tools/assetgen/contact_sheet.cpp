@@ -13,7 +13,8 @@ constexpr int kCellW = 200, kCellH = 170, kThumbW = 184, kThumbH = 124, kColumns
 }  // namespace
 
 std::unique_ptr<Canvas> makeThumbnail(const Canvas& picture) {
-    double s = std::min({double(kThumbW) / picture.width(), double(kThumbH) / picture.height(), 1.0});
+    double s =
+        std::min({double(kThumbW) / picture.width(), double(kThumbH) / picture.height(), 1.0});
     int w = std::max(1, int(picture.width() * s)), h = std::max(1, int(picture.height() * s));
     auto thumb = std::make_unique<Canvas>(w, h);
     cairo_t* cr = thumb->cr();

@@ -13,8 +13,19 @@ namespace {
 
 enum class Ears { None, Pointy, Round, Floppy, Small, Tufted };
 enum class Face { Cat, Dog, Mole, Fox, Rat, Raccoon, Duck, Pig, Hen, Rhino, Bear };
-enum class Hat { None, Deerstalker, PoliceCap, Glasses, Scarf, Cap, Bandana, Bow, Comb, Party,
-                 DriverCap };
+enum class Hat {
+    None,
+    Deerstalker,
+    PoliceCap,
+    Glasses,
+    Scarf,
+    Cap,
+    Bandana,
+    Bow,
+    Comb,
+    Party,
+    DriverCap
+};
 enum class Tail { None, Cat, Bushy, Thin, Ringed, Curly, Feathers, Stub };
 
 struct Look {
@@ -27,28 +38,39 @@ struct Look {
 
 const Look& lookOf(Species who) {
     static const std::map<Species, Look> looks = {
-        {Species::Hero, {hex(0xf0a04b), hex(0xffe3bf), hex(0xc89a5e), Ears::Pointy, Face::Cat,
-                         Hat::Deerstalker, Tail::Cat}},
-        {Species::Chief, {hex(0xd9b48a), hex(0xfff0dc), hex(0x3f6fb5), Ears::Floppy, Face::Dog,
-                          Hat::PoliceCap, Tail::Stub}},
-        {Species::Mole, {hex(0x6f6470), hex(0xb7aab5), hex(0x7cc24e, 0), Ears::None, Face::Mole,
-                         Hat::Glasses, Tail::Stub}},
-        {Species::Fox, {hex(0xee7a2c), hex(0xfff4e6), hex(0, 0), Ears::Pointy, Face::Fox,
-                        Hat::Scarf, Tail::Bushy}},
-        {Species::Rat, {hex(0x9c9aa3), hex(0xe4dde6), hex(0xd8503f), Ears::Round, Face::Rat,
-                        Hat::Cap, Tail::Thin}},
-        {Species::Raccoon, {hex(0x8f8a8c), hex(0xe9e4e0), hex(0, 0), Ears::Tufted, Face::Raccoon,
-                            Hat::Bandana, Tail::Ringed}},
-        {Species::Duck, {hex(0xffd94d), hex(0xfff2a8), hex(0, 0), Ears::None, Face::Duck, Hat::Bow,
-                         Tail::Feathers}},
-        {Species::Pig, {hex(0xf7a8bd), hex(0xffd3df), hex(0x4d9de0), Ears::Small, Face::Pig,
-                        Hat::None, Tail::Curly}},
-        {Species::Hen, {hex(0xfffaf0), hex(0xffffff), hex(0, 0), Ears::None, Face::Hen,
-                        Hat::Comb, Tail::Feathers}},
-        {Species::Rhino, {hex(0xa5afb8), hex(0xd4dbe0), hex(0, 0), Ears::Small, Face::Rhino,
-                          Hat::Party, Tail::Stub}},
-        {Species::Bear, {hex(0xa86b3c), hex(0xe3b98a), hex(0x35b3a5), Ears::Round, Face::Bear,
-                         Hat::DriverCap, Tail::None}},
+        {Species::Hero,
+         {hex(0xf0a04b), hex(0xffe3bf), hex(0xc89a5e), Ears::Pointy, Face::Cat, Hat::Deerstalker,
+          Tail::Cat}},
+        {Species::Chief,
+         {hex(0xd9b48a), hex(0xfff0dc), hex(0x3f6fb5), Ears::Floppy, Face::Dog, Hat::PoliceCap,
+          Tail::Stub}},
+        {Species::Mole,
+         {hex(0x6f6470), hex(0xb7aab5), hex(0x7cc24e, 0), Ears::None, Face::Mole, Hat::Glasses,
+          Tail::Stub}},
+        {Species::Fox,
+         {hex(0xee7a2c), hex(0xfff4e6), hex(0, 0), Ears::Pointy, Face::Fox, Hat::Scarf,
+          Tail::Bushy}},
+        {Species::Rat,
+         {hex(0x9c9aa3), hex(0xe4dde6), hex(0xd8503f), Ears::Round, Face::Rat, Hat::Cap,
+          Tail::Thin}},
+        {Species::Raccoon,
+         {hex(0x8f8a8c), hex(0xe9e4e0), hex(0, 0), Ears::Tufted, Face::Raccoon, Hat::Bandana,
+          Tail::Ringed}},
+        {Species::Duck,
+         {hex(0xffd94d), hex(0xfff2a8), hex(0, 0), Ears::None, Face::Duck, Hat::Bow,
+          Tail::Feathers}},
+        {Species::Pig,
+         {hex(0xf7a8bd), hex(0xffd3df), hex(0x4d9de0), Ears::Small, Face::Pig, Hat::None,
+          Tail::Curly}},
+        {Species::Hen,
+         {hex(0xfffaf0), hex(0xffffff), hex(0, 0), Ears::None, Face::Hen, Hat::Comb,
+          Tail::Feathers}},
+        {Species::Rhino,
+         {hex(0xa5afb8), hex(0xd4dbe0), hex(0, 0), Ears::Small, Face::Rhino, Hat::Party,
+          Tail::Stub}},
+        {Species::Bear,
+         {hex(0xa86b3c), hex(0xe3b98a), hex(0x35b3a5), Ears::Round, Face::Bear, Hat::DriverCap,
+          Tail::None}},
     };
     return looks.at(who);
 }
@@ -145,7 +167,9 @@ struct Figure {
                     cairo_line_to(cr, s * 20, -tip + 5);
                     cairo_line_to(cr, s * 21, -80);
                     cairo_close_path(cr);
-                    c.fillWith(look.face == Face::Fox || look.face == Face::Raccoon ? kInk.mix(look.fur, 0.4) : inner);
+                    c.fillWith(look.face == Face::Fox || look.face == Face::Raccoon
+                                   ? kInk.mix(look.fur, 0.4)
+                                   : inner);
                 }
                 break;
             case Ears::Round:
@@ -187,8 +211,8 @@ struct Figure {
             outlined(look.face == Face::Duck || look.face == Face::Hen ? kOrange : look.fur);
             c.ellipse(s * 10, -3, 9, 4.5);
             outlined(look.face == Face::Duck || look.face == Face::Hen ? kOrange
-                     : dressed                                        ? kInk.mix(kBrown, 0.5)
-                                                                      : look.fur.mix(kInk, 0.15));
+                     : dressed                                         ? kInk.mix(kBrown, 0.5)
+                                                                       : look.fur.mix(kInk, 0.15));
         }
         // body
         cairo_move_to(cr, -13, -46);
@@ -239,7 +263,8 @@ struct Figure {
             outlined(sleeve);
             if (!wings) {
                 c.ellipse(s * 22, -24, 4.2, 4.2);
-                outlined(look.face == Face::Rat || look.face == Face::Mole ? hex(0xf2b4b8) : look.light);
+                outlined(look.face == Face::Rat || look.face == Face::Mole ? hex(0xf2b4b8)
+                                                                           : look.light);
             }
         }
         if (look.hat == Hat::Deerstalker) {  // the detective's magnifying glass
@@ -547,10 +572,10 @@ struct Figure {
 
 bool speciesFromName(const std::string& name, Species* out) {
     static const std::map<std::string, Species> names = {
-        {"hero", Species::Hero},   {"murek", Species::Hero},     {"chief", Species::Chief},
-        {"mole", Species::Mole},   {"fox", Species::Fox},        {"rat", Species::Rat},
-        {"raccoon", Species::Raccoon}, {"duck", Species::Duck},  {"pig", Species::Pig},
-        {"hen", Species::Hen},     {"rhino", Species::Rhino},    {"rino", Species::Rhino},
+        {"hero", Species::Hero},       {"murek", Species::Hero},  {"chief", Species::Chief},
+        {"mole", Species::Mole},       {"fox", Species::Fox},     {"rat", Species::Rat},
+        {"raccoon", Species::Raccoon}, {"duck", Species::Duck},   {"pig", Species::Pig},
+        {"hen", Species::Hen},         {"rhino", Species::Rhino}, {"rino", Species::Rhino},
         {"bear", Species::Bear}};
     auto it = names.find(name);
     if (it == names.end()) return false;

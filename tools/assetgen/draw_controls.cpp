@@ -423,7 +423,8 @@ void drawLoadingBar(Canvas& c, int frame) {
 void drawShade(Canvas& c) {
     cairo_t* cr = c.cr();
     double w = c.width(), h = c.height();
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, h * 0.45, w / 2, h / 2, w * 0.62);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(w / 2, h / 2, h * 0.45, w / 2, h / 2, w * 0.62);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.15, 0.08, 0.1, 0);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.15, 0.08, 0.1, 0.25);
     cairo_set_source(cr, p);

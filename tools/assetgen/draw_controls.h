@@ -8,7 +8,20 @@
 namespace assetgen {
 
 enum class Icon {
-    None, Play, Continue, SoundOn, SoundOff, Reset, Yes, No, Back, Exit, Intro, Skip, Menu, Preview
+    None,
+    Play,
+    Continue,
+    SoundOn,
+    SoundOff,
+    Reset,
+    Yes,
+    No,
+    Back,
+    Exit,
+    Intro,
+    Skip,
+    Menu,
+    Preview
 };
 
 struct ButtonLook {

@@ -22,8 +22,8 @@ Spot spotOf(Species who, Stage stage) {
 
 std::string displayName(const std::string& speaker) {
     static const std::map<std::string, std::string> names = {
-        {"hero", "Murek"}, {"chief", "Chief"},     {"mole", "Mole"}, {"fox", "Fox"},
-        {"rat", "Rat"},    {"raccoon", "Raccoon"}, {"duck", "Duck"}, {"pig", "Pig"},
+        {"hero", "Murek"}, {"chief", "Chief"},     {"mole", "Mole"},  {"fox", "Fox"},
+        {"rat", "Rat"},    {"raccoon", "Raccoon"}, {"duck", "Duck"},  {"pig", "Pig"},
         {"hen", "Hen"},    {"rhino", "Rhino"},     {"rino", "Rhino"}, {"bear", "Bear"}};
     auto it = names.find(speaker);
     return it == names.end() ? speaker : it->second;

@@ -132,7 +132,8 @@ void shadowClickScene(const Canvas& c) {
 void robotScene(const Canvas& c) {
     for (int i = 0; i < 3; ++i) {
         double s = 0.35 + 0.2 * i;
-        drawRobot(c, {int(180 + i * 190), int(460 - 290 * s), int(240 * s), int(290 * s)}, RobotState::Happy);
+        drawRobot(c, {int(180 + i * 190), int(460 - 290 * s), int(240 * s), int(290 * s)},
+                  RobotState::Happy);
     }
     arrow(c, 230, 300, 500, 240, true);
     drawRobot(c, {640, 260, 150, 190}, RobotState::Broken);
@@ -183,7 +184,6 @@ void trainScene(const Canvas& c) {
     arrow(c, 720, 250, 600, 270, false);
     tap(c, 625, 340);
 }
-
 
 // The goal panel: what the level asks for, with a big tick.
 constexpr Box kGoal{672, 150, 228, 360};
@@ -267,8 +267,8 @@ const HelpPage& pageOf(HelpKind kind) {
          "Every piece stands straight", rotateGoal},
         {"Slide the pieces", "Tap a piece next to the gap to slide it in.", arrangeScene,
          "The whole picture", arrangeGoal},
-        {"Match the shadow", "Look at the shadow. Tap the picture that fits it.",
-         shadowSelectScene, "Five shadows matched", shadowSelectGoal},
+        {"Match the shadow", "Look at the shadow. Tap the picture that fits it.", shadowSelectScene,
+         "Five shadows matched", shadowSelectGoal},
         {"Find the shadow", "Look at the card. Tap its shadow in the picture.", shadowClickScene,
          "Find them all", shadowClickGoal},
         {"Stop the robots", "Tap each little robot before it grows too big!", robotScene,

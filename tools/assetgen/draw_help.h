@@ -6,7 +6,17 @@
 namespace assetgen {
 
 enum class HelpKind {
-    Swap, Rotate, Arrange, ShadowSelect, ShadowClick, Robot, Car, Egg, Bomb, Boat, Train
+    Swap,
+    Rotate,
+    Arrange,
+    ShadowSelect,
+    ShadowClick,
+    Robot,
+    Car,
+    Egg,
+    Bomb,
+    Boat,
+    Train
 };
 
 void drawHelp(Canvas& c, HelpKind kind);

@@ -214,7 +214,8 @@ struct PropPen {
                 cairo_line_to(cr, -30, 38);
                 cairo_close_path(cr);
                 outlined(kBrown.mix(kYellow, 0.4));
-                for (int i = -1; i <= 1; ++i) line(i * 14, -4, i * 11, 36, 2.5, kInk.withAlpha(0.5));
+                for (int i = -1; i <= 1; ++i)
+                    line(i * 14, -4, i * 11, 36, 2.5, kInk.withAlpha(0.5));
                 line(-36, 14, 36, 14, 2.5, kInk.withAlpha(0.5));
                 break;
             case Prop::Bucket:
@@ -272,7 +273,8 @@ struct PropPen {
             case Prop::Umbrella:
                 cairo_move_to(cr, -44, 0);
                 cairo_curve_to(cr, -44, -50, 44, -50, 44, 0);
-                for (int i = 3; i >= -3; i -= 2) cairo_curve_to(cr, (i + 1) * 11, -8, (i) * 11, -8, (i - 1) * 11 + 0.01, 0);
+                for (int i = 3; i >= -3; i -= 2)
+                    cairo_curve_to(cr, (i + 1) * 11, -8, (i)*11, -8, (i - 1) * 11 + 0.01, 0);
                 cairo_close_path(cr);
                 outlined(kRed);
                 cairo_move_to(cr, 0, -34);
@@ -478,7 +480,8 @@ struct PropPen {
                 cairo_line_to(cr, 0, 40);
                 cairo_close_path(cr);
                 outlined(kRed);
-                for (int i = 0; i < 4; ++i) line(-10 + i * 2, -16 + i * 14, 10 - i * 2, -10 + i * 14, 3, kInk);
+                for (int i = 0; i < 4; ++i)
+                    line(-10 + i * 2, -16 + i * 14, 10 - i * 2, -10 + i * 14, 3, kInk);
                 break;
         }
     }

@@ -22,7 +22,7 @@ struct PlaceLook {
 
 const PlaceLook& lookOf(Place p) {
     static const PlaceLook looks[] = {
-        {hex(0xf6dcae), hex(0xf2c98e), hex(0xb77b4a), 0.72, 0.72, true},   // office
+        {hex(0xf6dcae), hex(0xf2c98e), hex(0xb77b4a), 0.72, 0.72, true},  // office
         // the toy shop's workshop has a deep floor for the robots walking up to the player
         {hex(0xbfe3e0), hex(0x9fd3cf), hex(0xd9a066), 0.70, 0.50, true},   // toy shop
         {hex(0x8fd3f4), hex(0xd7f0fb), hex(0x8cc152), 0.62, 0.62, false},  // farm
@@ -180,9 +180,13 @@ Place placeOfCase(int n) {
 }
 
 void drawCloud(const Canvas& c, double cx, double cy, double size) {
-    const double puffs[5][3] = {
-        {-0.5, 0.1, 0.3}, {-0.18, -0.12, 0.38}, {0.2, -0.05, 0.34}, {0.5, 0.12, 0.26}, {0, 0.15, 0.3}};
-    for (auto& p : puffs) c.ellipse(cx + p[0] * size, cy + p[1] * size, p[2] * size, p[2] * size * 0.85);
+    const double puffs[5][3] = {{-0.5, 0.1, 0.3},
+                                {-0.18, -0.12, 0.38},
+                                {0.2, -0.05, 0.34},
+                                {0.5, 0.12, 0.26},
+                                {0, 0.15, 0.3}};
+    for (auto& p : puffs)
+        c.ellipse(cx + p[0] * size, cy + p[1] * size, p[2] * size, p[2] * size * 0.85);
     c.fillWith(kWhite.withAlpha(0.92));
 }
 
@@ -262,7 +266,8 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
                 outlined(c, i % 2 ? kRed : kBlue, 2);
             }
             // a bookcase in the corner and a plant by the window
-            Box shelfBox{int(a.x + a.w * 0.83), int(gy - a.h * 0.3), int(a.w * 0.14), int(a.h * 0.36)};
+            Box shelfBox{int(a.x + a.w * 0.83), int(gy - a.h * 0.3), int(a.w * 0.14),
+                         int(a.h * 0.36)};
             c.roundedRect(shelfBox.x, shelfBox.y, shelfBox.w, shelfBox.h, 6);
             outlined(c, kBrown);
             for (int row = 0; row < 3; ++row) {
@@ -277,8 +282,8 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
             c.roundedRect(a.x + a.w * 0.04, gy + a.h * 0.02, a.w * 0.1, a.h * 0.1, 8);
             outlined(c, kOrange);
             for (int l = -2; l <= 2; ++l) {
-                c.ellipse(a.x + a.w * (0.09 + l * 0.02), gy - a.h * (0.04 + 0.02 * (2 - std::abs(l))),
-                          a.w * 0.02, a.h * 0.06);
+                c.ellipse(a.x + a.w * (0.09 + l * 0.02),
+                          gy - a.h * (0.04 + 0.02 * (2 - std::abs(l))), a.w * 0.02, a.h * 0.06);
                 outlined(c, kGreen, 2);
             }
             break;
@@ -293,7 +298,8 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
                     const Prop parts[] = {Prop::Gear, Prop::Battery, Prop::Bulb, Prop::Spanner};
                     for (int k = 0; k < 3; ++k) {
                         int sz = int(a.h * 0.09);
-                        drawProp(c, parts[(i + k) % 4], {int(a.x + a.w * (0.42 + k * 0.09)), int(y - sz), sz, sz},
+                        drawProp(c, parts[(i + k) % 4],
+                                 {int(a.x + a.w * (0.42 + k * 0.09)), int(y - sz), sz, sz},
                                  PropStyle::Colour);
                     }
                 }
@@ -310,9 +316,11 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
                 const Prop toys[] = {Prop::Ball, Prop::Teddy, Prop::Gear, Prop::Book};
                 for (int k = 0; k < 3; ++k) {
                     int sz = int(a.h * 0.1);
-                    drawProp(c, toys[(i + k) % 4], {int(a.x + a.w * (0.07 + k * 0.09)), int(y - sz), sz, sz},
+                    drawProp(c, toys[(i + k) % 4],
+                             {int(a.x + a.w * (0.07 + k * 0.09)), int(y - sz), sz, sz},
                              PropStyle::Colour);
-                    drawProp(c, toys[(i + k + 1) % 4], {int(a.x + a.w * (0.67 + k * 0.09)), int(y - sz), sz, sz},
+                    drawProp(c, toys[(i + k + 1) % 4],
+                             {int(a.x + a.w * (0.67 + k * 0.09)), int(y - sz), sz, sz},
                              PropStyle::Colour);
                 }
             }
@@ -344,7 +352,8 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
             window(c, a.x + a.w * 0.7, a.y + a.h * 0.12, a.w * 0.2, a.h * 0.3);
             if (secondView) {  // ready for Rhino's party
                 for (int i = 0; i < 3; ++i) {
-                    double bx = a.x + a.w * (0.45 + i * 0.07), by = a.y + a.h * (0.2 + (i % 2) * 0.06);
+                    double bx = a.x + a.w * (0.45 + i * 0.07),
+                           by = a.y + a.h * (0.2 + (i % 2) * 0.06);
                     cairo_move_to(cr, bx, by + a.h * 0.07);
                     cairo_line_to(cr, bx + 6 * s, gy - a.h * 0.1);
                     c.strokeWith(kInk, 2);
@@ -371,7 +380,8 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
             rails(c, a, a.y + a.h * 0.86);
             if (secondView) {
                 int tw = int(a.w * 0.3);
-                drawTrain(c, {int(a.x + a.w * 0.55), int(a.y + a.h * 0.86 - tw * 0.75), tw, int(tw * 0.8)});
+                drawTrain(c, {int(a.x + a.w * 0.55), int(a.y + a.h * 0.86 - tw * 0.75), tw,
+                              int(tw * 0.8)});
             }
             break;
     }
@@ -415,7 +425,8 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             barn(c, a.x + a.w * 0.14, a.y + a.h * 0.3, a.w * 0.12);
             drawTree(c, a.x + a.w * 0.5, a.y + a.h * 0.34, a.h * 0.3, kGreen);
             for (int i = 0; i < 4; ++i) {
-                c.ellipse(a.x + a.w * (0.47 + 0.02 * i), a.y + a.h * (0.1 + 0.03 * (i % 2)), 6 * s, 6 * s);
+                c.ellipse(a.x + a.w * (0.47 + 0.02 * i), a.y + a.h * (0.1 + 0.03 * (i % 2)), 6 * s,
+                          6 * s);
                 outlined(c, kRed, 2);
             }
             prop(Prop::Sunflower, 0.76, 0.1, 0.09, 0.24);

@@ -30,11 +30,12 @@ struct Options {
 };
 
 int usage(const std::string& problem) {
-    std::fprintf(stderr,
-                 "assetgen: %s\n"
-                 "usage: assetgen --out DIR [--expect LIST] [--sheet FILE] [--story FILE] [--jobs N]\n"
-                 "       assetgen --sheet FILE [--story FILE]\n",
-                 problem.c_str());
+    std::fprintf(
+        stderr,
+        "assetgen: %s\n"
+        "usage: assetgen --out DIR [--expect LIST] [--sheet FILE] [--story FILE] [--jobs N]\n"
+        "       assetgen --sheet FILE [--story FILE]\n",
+        problem.c_str());
     return 2;
 }
 
@@ -46,10 +47,14 @@ bool parse(int argc, char** argv, Options* o, std::string* problem) {
             return false;
         }
         std::string value = argv[++i];
-        if (arg == "--out") o->out = value;
-        else if (arg == "--expect") o->expect = value;
-        else if (arg == "--sheet") o->sheet = value;
-        else if (arg == "--story") o->story = value;
+        if (arg == "--out")
+            o->out = value;
+        else if (arg == "--expect")
+            o->expect = value;
+        else if (arg == "--sheet")
+            o->sheet = value;
+        else if (arg == "--story")
+            o->story = value;
         else if (arg == "--jobs") {
             try {
                 o->jobs = static_cast<unsigned>(std::clamp(std::stoi(value), 1, 64));
@@ -136,7 +141,8 @@ int main(int argc, char** argv) {
     }
 
     const auto& pictures = catalogue.pictures();
-    const std::vector<std::string> sounds = o.out.empty() ? std::vector<std::string>{} : soundNames();
+    const std::vector<std::string> sounds =
+        o.out.empty() ? std::vector<std::string>{} : soundNames();
     std::vector<Thumbnail> thumbs(pictures.size());
     // Sounds first: they take longest, so the threads finish together.
     auto task = [&](size_t i, std::string* message) {

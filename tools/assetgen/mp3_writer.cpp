@@ -35,7 +35,8 @@ bool writeMp3(const std::string& path, const std::vector<float>& samples, std::s
         *error = path + ": encoding failed";
         return false;
     }
-    int tail = lame_encode_flush(lame.get(), out.data() + used, static_cast<int>(out.size()) - used);
+    int tail =
+        lame_encode_flush(lame.get(), out.data() + used, static_cast<int>(out.size()) - used);
     if (tail < 0) {
         *error = path + ": encoding failed at the end";
         return false;

@@ -5,8 +5,8 @@
 
 namespace assetgen::palette {
 
-inline const Rgba kInk = hex(0x4a2f23);      // outlines and dark text
-inline const Rgba kCream = hex(0xfff3d6);    // paper, bubbles
+inline const Rgba kInk = hex(0x4a2f23);    // outlines and dark text
+inline const Rgba kCream = hex(0xfff3d6);  // paper, bubbles
 inline const Rgba kWhite = hex(0xffffff);
 inline const Rgba kOrange = hex(0xf7a23b);
 inline const Rgba kRed = hex(0xe8553f);

@@ -82,33 +82,34 @@ inline constexpr Size kLowerBand{960, 213};
 inline constexpr Size kTrain{310, 250};
 inline constexpr Size kMissile{120, 56};  // big enough for a small finger at full speed
 
-
 // Option quiz: each option's place (from the screens) and the size of its shadow, found and wrong
 // pictures, chosen so that no two shadows of a screen overlap and all lie inside the case picture.
 struct OptionSpot {
     int file;  // the number after "opt" in the file names
     Box box;
 };
-inline constexpr OptionSpot kOptions2[] = {
-    {1, {188, 358, 150, 140}}, {2, {490, 372, 160, 140}}, {3, {69, 355, 110, 150}},
-    {4, {731, 132, 160, 200}}, {5, {190, 133, 190, 190}}};
-inline constexpr OptionSpot kOptions3[] = {
-    {1, {540, 410, 150, 110}}, {2, {552, 258, 140, 140}}, {3, {226, 306, 180, 180}},
-    {4, {390, 90, 150, 180}},  {5, {52, 61, 160, 160}},   {6, {432, 355, 100, 150}}};
-inline constexpr OptionSpot kOptions5[] = {
-    {1, {280, 46, 90, 150}},   {2, {374, 91, 150, 140}},  {3, {374, 243, 150, 140}},
-    {4, {280, 243, 90, 140}},  {5, {56, 400, 150, 120}},  {6, {280, 400, 150, 120}},
-    {7, {119, 243, 150, 140}}};
+inline constexpr OptionSpot kOptions2[] = {{1, {188, 358, 150, 140}},
+                                           {2, {490, 372, 160, 140}},
+                                           {3, {69, 355, 110, 150}},
+                                           {4, {731, 132, 160, 200}},
+                                           {5, {190, 133, 190, 190}}};
+inline constexpr OptionSpot kOptions3[] = {{1, {540, 410, 150, 110}}, {2, {552, 258, 140, 140}},
+                                           {3, {226, 306, 180, 180}}, {4, {390, 90, 150, 180}},
+                                           {5, {52, 61, 160, 160}},   {6, {432, 355, 100, 150}}};
+inline constexpr OptionSpot kOptions5[] = {{1, {280, 46, 90, 150}},   {2, {374, 91, 150, 140}},
+                                           {3, {374, 243, 150, 140}}, {4, {280, 243, 90, 140}},
+                                           {5, {56, 400, 150, 120}},  {6, {280, 400, 150, 120}},
+                                           {7, {119, 243, 150, 140}}};
 inline constexpr OptionSpot kOptions6[] = {
     {1, {121, 324, 150, 45}},  {2, {484, 180, 150, 130}}, {3, {640, 280, 150, 120}},
     {5, {587, 411, 150, 110}}, {6, {388, 411, 150, 110}}, {7, {111, 373, 150, 140}},
     {8, {388, 324, 150, 80}},  {9, {364, 244, 110, 75}},  {10, {121, 120, 160, 160}}};
 
 // Bomb level: every bomb's place and size; bombs 9 and 10 are the size of what covers them.
-inline constexpr Box kRoomBombs[] = {
-    {404, 48, 50, 50},   {278, 275, 40, 40},  {423, 426, 60, 60},  {192, 448, 50, 50},
-    {561, 376, 48, 48},  {650, 303, 50, 50},  {595, 236, 50, 50},  {394, 378, 45, 45},
-    {302, 316, 90, 104}, {302, 155, 140, 120}};
+inline constexpr Box kRoomBombs[] = {{404, 48, 50, 50},   {278, 275, 40, 40}, {423, 426, 60, 60},
+                                     {192, 448, 50, 50},  {561, 376, 48, 48}, {650, 303, 50, 50},
+                                     {595, 236, 50, 50},  {394, 378, 45, 45}, {302, 316, 90, 104},
+                                     {302, 155, 140, 120}};
 inline constexpr Box kRoom{43, 45, 875, 481};
 inline constexpr Box kMat{347, 425, 220, 92};
 inline constexpr Box kCupboard{302, 316, 90, 104};

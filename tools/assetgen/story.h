@@ -12,13 +12,13 @@ struct Line {
 };
 
 class Story {
-public:
+  public:
     // Reads the file; on a malformed line or a missing file, returns false with a message.
     bool load(const std::string& path, std::string* error);
     // The line of a picture, or nullptr when the story has none.
     const Line* find(const std::string& picture) const;
 
-private:
+  private:
     std::map<std::string, Line> lines_;
 };
 

@@ -13,15 +13,24 @@ double frequency(int pitch) { return 440.0 * std::pow(2.0, (pitch - 69) / 12.0);
 // How long a voice keeps sounding after its key is released.
 double releaseOf(Voice v) {
     switch (v) {
-        case Voice::Bell: return 1.2;
-        case Voice::Pluck: return 0.5;
-        case Voice::Marimba: return 0.4;
-        case Voice::Bass: return 0.12;
-        case Voice::Pad: return 0.6;
-        case Voice::Flute: return 0.12;
-        case Voice::Kick: return 0.3;
-        case Voice::Hat: return 0.06;
-        case Voice::Snare: return 0.18;
+        case Voice::Bell:
+            return 1.2;
+        case Voice::Pluck:
+            return 0.5;
+        case Voice::Marimba:
+            return 0.4;
+        case Voice::Bass:
+            return 0.12;
+        case Voice::Pad:
+            return 0.6;
+        case Voice::Flute:
+            return 0.12;
+        case Voice::Kick:
+            return 0.3;
+        case Voice::Hat:
+            return 0.06;
+        case Voice::Snare:
+            return 0.18;
     }
     return 0.2;
 }
@@ -51,9 +60,11 @@ double voiceSample(const Note& n, double t, Noise& noise) {
                    (std::sin(w) + 0.5 * std::sin(2 * w) * std::exp(-t * 8) +
                     0.2 * std::sin(3 * w) * std::exp(-t * 12));
         case Voice::Marimba:
-            return held * std::exp(-t * 7) * (std::sin(w) + 0.3 * std::sin(4 * w) * std::exp(-t * 30));
+            return held * std::exp(-t * 7) *
+                   (std::sin(w) + 0.3 * std::sin(4 * w) * std::exp(-t * 30));
         case Voice::Bass:
-            return held * (0.8 * std::sin(w) + 0.25 * std::sin(2 * w)) * (0.6 + 0.4 * std::exp(-t * 6));
+            return held * (0.8 * std::sin(w) + 0.25 * std::sin(2 * w)) *
+                   (0.6 + 0.4 * std::exp(-t * 6));
         case Voice::Pad: {
             double swell = std::min(1.0, t / 0.15);
             if (t > n.length) swell *= std::exp(-(t - n.length) * 5.0 / releaseOf(n.voice));

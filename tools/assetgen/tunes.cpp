@@ -29,7 +29,8 @@ std::vector<Note> parseLine(const std::string& text, double secondsPerBeat, Voic
             if (name[i] == '#') ++pitch, ++i;
             if (name[i] == 'b') --pitch, ++i;
             pitch += 12 * (std::stoi(name.substr(i)) + 1);
-            notes.push_back({at * secondsPerBeat, length * secondsPerBeat * 0.9, pitch, voice, volume});
+            notes.push_back(
+                {at * secondsPerBeat, length * secondsPerBeat * 0.9, pitch, voice, volume});
         }
         at += length;
     }
@@ -118,7 +119,8 @@ void addBacking(const Score& score, double spb, std::vector<Note>& notes) {
             case Backing::Arpeggio: {
                 const int pattern[8] = {root, third, fifth, root + 12, fifth, third, root, third};
                 for (int i = 0; i < 8; ++i)
-                    notes.push_back({t0 + i * 0.5 * spb, 0.45 * spb, pattern[i] + 12, Voice::Pluck, 0.12});
+                    notes.push_back(
+                        {t0 + i * 0.5 * spb, 0.45 * spb, pattern[i] + 12, Voice::Pluck, 0.12});
                 break;
             }
             case Backing::Pad:
@@ -127,12 +129,14 @@ void addBacking(const Score& score, double spb, std::vector<Note>& notes) {
                 break;
             case Backing::Gallop:
                 for (int i = 0; i < 8; ++i)
-                    notes.push_back({t0 + i * 0.5 * spb, 0.25 * spb, i % 2 ? fifth : third, Voice::Pluck, 0.12});
+                    notes.push_back({t0 + i * 0.5 * spb, 0.25 * spb, i % 2 ? fifth : third,
+                                     Voice::Pluck, 0.12});
                 break;
         }
         if (score.drums)
             for (int b = 0; b < 4; ++b) {
-                notes.push_back({t0 + b * spb, 0.1, 0, b % 2 ? Voice::Snare : Voice::Kick, b % 2 ? 0.25 : 0.5});
+                notes.push_back(
+                    {t0 + b * spb, 0.1, 0, b % 2 ? Voice::Snare : Voice::Kick, b % 2 ? 0.25 : 0.5});
                 notes.push_back({t0 + (b + 0.5) * spb, 0.05, 0, Voice::Hat, 0.2});
             }
     }
