@@ -19,17 +19,6 @@ Director::~Director() {
     layer_->clear();
     current_.reset();
     retired_.clear();
-    if (switched_ && !fading()) {
-        // The pictures of screens that are gone are not kept.
-        switched_ = false;
-        std::vector<DisplayObject*> shown;
-        engine_.root()->collect(shown);
-        std::set<std::string> inUse;
-        for (DisplayObject* o : shown)
-            if (o->kind() == DisplayObject::Kind::Image)
-                inUse.insert(static_cast<Image*>(o)->file());
-        engine_.images().releaseAllBut(inUse);
-    }
 }
 
 std::string Director::leftoversOf(Owner owner) const {
