@@ -8,12 +8,13 @@
 #include "app/scene_catalogue.h"
 #include "case/case_names.h"
 #include "levels/level_frame.h"
+#include "levels/puzzle/puzzle_layout.h"
 
 namespace levels {
 
 namespace {
 
-constexpr int kPieces = 8;
+constexpr int kPieces = static_cast<int>(layout::RotationPieces().size());
 
 struct Place {
     double x, y;
@@ -23,34 +24,12 @@ struct RotationRow {
     int caseNumber;
     const char* board;
     Place boardAt;
-    // Top-left corners at creation: three across the top, two set between the columns, three
-    // across the bottom.
-    std::array<Place, kPieces> places;
+    layout::RotationPieces places;
 };
 
 const std::vector<RotationRow> kRotationPuzzles = {
-    {2,
-     "game_2_a_bg.png",
-     {42, 42},
-     {{{150, 84},
-       {416, 84},
-       {682, 84},
-       {283, 217},
-       {549, 217},
-       {150, 351},
-       {416, 351},
-       {682, 351}}}},
-    {5,
-     "game_5_a_bg.png",
-     {46, 43},
-     {{{147, 84},
-       {413, 84},
-       {680, 84},
-       {281, 218},
-       {547, 217},
-       {147, 350},
-       {413, 352},
-       {680, 350}}}},
+    {2, "game_2_a_bg.png", {42, 42}, layout::kRotationCase2},
+    {5, "game_5_a_bg.png", {46, 43}, layout::kRotationCase5},
 };
 
 // Clockwise degrees each piece starts at, the same in both cases.
@@ -73,7 +52,7 @@ class RotationPuzzle : public LevelFrame {
         addMenuButton();
         addPreviewButton();
         for (int k = 1; k <= kPieces; ++k) {
-            const Place& at = row.places[k - 1];
+            const layout::Corner& at = row.places[k - 1];
             auto piece =
                 addPiece(cases::caseScene(row.caseNumber, "a_" + std::to_string(k) + ".png"), at.x,
                          at.y, [this, k] { piece_fn(k); });

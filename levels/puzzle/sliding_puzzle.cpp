@@ -9,6 +9,7 @@
 #include "app/scene_catalogue.h"
 #include "case/case_names.h"
 #include "levels/level_frame.h"
+#include "levels/puzzle/puzzle_layout.h"
 
 namespace levels {
 
@@ -22,14 +23,13 @@ struct SlidingRow {
     int caseNumber;
     const char* blank;
     const char* board;
-    std::array<double, kSide> columnX;
-    std::array<double, kSide> rowY;
+    layout::Grid grid;
 };
 
 const std::vector<SlidingRow> kSlidingPuzzles = {
-    {3, "game_3_a9.png", "game_3_a_bg.png", {261, 407, 552}, {65, 211, 357}},
+    {3, "game_3_a9.png", "game_3_a_bg.png", layout::kSlidingCase3},
     // Case 6 draws its blank with case 3's picture.
-    {6, "game_3_a9.png", "game_6_a_bg.png", {259, 406, 553}, {64, 211, 358}},
+    {6, "game_3_a9.png", "game_6_a_bg.png", layout::kSlidingCase6},
 };
 
 // The tile that starts in each cell, row by row from the top left; 9 is the blank.
@@ -63,8 +63,8 @@ class SlidingPuzzle : public LevelFrame {
     }
 
   private:
-    double cellX(int cell) const { return row_.columnX[(cell - 1) % kSide]; }
-    double cellY(int cell) const { return row_.rowY[(cell - 1) / kSide]; }
+    double cellX(int cell) const { return row_.grid.columnX[(cell - 1) % kSide]; }
+    double cellY(int cell) const { return row_.grid.rowY[(cell - 1) / kSide]; }
 
     void place(int tile, int cell) {
         cellOf_[tile - 1] = cell;

@@ -8,6 +8,7 @@
 #include "app/scene_catalogue.h"
 #include "case/case_names.h"
 #include "levels/level_frame.h"
+#include "levels/puzzle/puzzle_layout.h"
 
 namespace levels {
 
@@ -15,8 +16,7 @@ namespace {
 
 struct SwapRow {
     int caseNumber;
-    std::vector<double> columnX;  // left to right; the grid is as many rows as columns
-    std::vector<double> rowY;     // top to bottom
+    layout::Grid grid;  // as many rows as columns
     const char* highlight;
     // The tile that starts in each cell, row by row from the top left.
     std::array<std::vector<int>, 3> arrangements;
@@ -24,13 +24,11 @@ struct SwapRow {
 
 const std::vector<SwapRow> kSwapPuzzles = {
     {1,
-     {43, 334, 625},
-     {44, 204, 364},
+     layout::kSwapCase1,
      "select.png",
      {{{3, 9, 7, 8, 4, 1, 2, 6, 5}, {4, 8, 5, 2, 6, 3, 1, 7, 9}, {5, 7, 1, 3, 2, 9, 4, 8, 6}}}},
     {4,
-     {44, 262, 480, 698},
-     {44, 164, 284, 404},
+     layout::kSwapCase4,
      "select_2.png",
      {{{8, 3, 11, 16, 15, 5, 7, 13, 1, 4, 2, 10, 6, 9, 12, 14},
        {14, 4, 10, 1, 12, 7, 5, 16, 9, 2, 11, 8, 3, 13, 6, 15},
@@ -47,7 +45,7 @@ class SwapPuzzle : public LevelFrame {
         addBackground();
         addMenuButton();
         addPreviewButton();
-        const int cells = static_cast<int>(row.columnX.size() * row.rowY.size());
+        const int cells = static_cast<int>(row.grid.columnX.size() * row.grid.rowY.size());
         for (int k = 1; k <= cells; ++k) {
             const std::string file =
                 cases::caseScene(row.caseNumber, "a") + std::to_string(k) + ".png";
@@ -66,8 +64,10 @@ class SwapPuzzle : public LevelFrame {
     }
 
   private:
-    double cellX(int cell) const { return row_.columnX[(cell - 1) % row_.columnX.size()]; }
-    double cellY(int cell) const { return row_.rowY[(cell - 1) / row_.columnX.size()]; }
+    double cellX(int cell) const {
+        return row_.grid.columnX[(cell - 1) % row_.grid.columnX.size()];
+    }
+    double cellY(int cell) const { return row_.grid.rowY[(cell - 1) / row_.grid.columnX.size()]; }
 
     void tile_fn(int tile) { swap(tile); }
 

@@ -6,6 +6,7 @@
 #include "case_art.h"
 #include "catalogue.h"
 #include "draw_controls.h"
+#include "levels/puzzle/puzzle_layout.h"
 #include "palette.h"
 
 namespace assetgen {
@@ -20,21 +21,23 @@ struct Cut {
 };
 
 // Tile k of a grid puzzle stands at home cell k, counted row by row.
-std::vector<Cut> gridCuts(const std::string& prefix, const std::vector<int>& xs,
-                          const std::vector<int>& ys, Size tile, int count) {
+std::vector<Cut> gridCuts(const std::string& prefix, const levels::layout::Grid& grid, Size tile,
+                          int count) {
+    const std::vector<int>& xs = grid.columnX;
     std::vector<Cut> cuts;
     for (int k = 1; k <= count; ++k) {
         int col = (k - 1) % int(xs.size()), row = (k - 1) / int(xs.size());
-        cuts.push_back({prefix + std::to_string(k) + ".png", {xs[col], ys[row], tile.w, tile.h}});
+        cuts.push_back(
+            {prefix + std::to_string(k) + ".png", {xs[col], grid.rowY[row], tile.w, tile.h}});
     }
     return cuts;
 }
 
-std::vector<Cut> pieceCuts(const std::string& prefix, const std::vector<std::pair<int, int>>& at) {
+std::vector<Cut> pieceCuts(const std::string& prefix, const levels::layout::RotationPieces& at) {
     std::vector<Cut> cuts;
     for (size_t k = 0; k < at.size(); ++k)
         cuts.push_back({prefix + std::to_string(k + 1) + ".png",
-                        {at[k].first, at[k].second, kRotationPiece.w, kRotationPiece.h}});
+                        {at[k].x, at[k].y, kRotationPiece.w, kRotationPiece.h}});
     return cuts;
 }
 
@@ -54,38 +57,22 @@ void addPuzzlePictures(Catalogue& out) {
                 [n](Canvas& c) { c.blitFrom(puzzlePreview(n), 0, 0); });
 
     // Swap puzzles
-    addCuts(out, 1, gridCuts("game_1_a", {43, 334, 625}, {44, 204, 364}, kSwapTile1, 9));
-    addCuts(out, 4, gridCuts("game_4_a", {44, 262, 480, 698}, {44, 164, 284, 404}, kSwapTile4, 16));
+    addCuts(out, 1, gridCuts("game_1_a", levels::layout::kSwapCase1, kSwapTile1, 9));
+    addCuts(out, 4, gridCuts("game_4_a", levels::layout::kSwapCase4, kSwapTile4, 16));
     out.add("select.png", kSwapTile1, drawHighlight);
     out.add("select_2.png", kSwapTile4, drawHighlight);
 
     // Rotation puzzles: the board is the whole picture, the pieces lie on it in a checkerboard.
-    addCuts(out, 2,
-            pieceCuts("game_2_a_", {{150, 84},
-                                    {416, 84},
-                                    {682, 84},
-                                    {283, 217},
-                                    {549, 217},
-                                    {150, 351},
-                                    {416, 351},
-                                    {682, 351}}));
-    addCuts(out, 5,
-            pieceCuts("game_5_a_", {{147, 84},
-                                    {413, 84},
-                                    {680, 84},
-                                    {281, 218},
-                                    {547, 217},
-                                    {147, 350},
-                                    {413, 352},
-                                    {680, 350}}));
+    addCuts(out, 2, pieceCuts("game_2_a_", levels::layout::kRotationCase2));
+    addCuts(out, 5, pieceCuts("game_5_a_", levels::layout::kRotationCase5));
     for (int n : {2, 5}) {
         Box board = puzzleArea(n);
         addCuts(out, n, {{"game_" + std::to_string(n) + "_a_bg.png", board}});
     }
 
     // Sliding puzzles: tiles 1 to 8 cut from the picture, one shared blank, and a tray beneath.
-    addCuts(out, 3, gridCuts("game_3_a", {261, 407, 552}, {65, 211, 357}, kSlideTile3, 8));
-    addCuts(out, 6, gridCuts("game_6_a", {259, 406, 553}, {64, 211, 358}, kSlideTile6, 8));
+    addCuts(out, 3, gridCuts("game_3_a", levels::layout::kSlidingCase3, kSlideTile3, 8));
+    addCuts(out, 6, gridCuts("game_6_a", levels::layout::kSlidingCase6, kSlideTile6, 8));
     out.add("game_3_a9.png", kSlideTile3, [](Canvas& c) {
         drawBlankTile(c, {0, 0, kSlideTile3.w, kSlideTile3.h});
     });
