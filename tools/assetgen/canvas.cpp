@@ -49,6 +49,12 @@ void Canvas::ellipse(double cx, double cy, double rx, double ry) const {
     cairo_restore(cr_);
 }
 
+void Canvas::polygon(const std::vector<Point>& corners) const {
+    cairo_new_sub_path(cr_);
+    for (const Point& p : corners) cairo_line_to(cr_, p.x, p.y);
+    cairo_close_path(cr_);
+}
+
 void Canvas::fillWith(const Rgba& c) const {
     setColour(c);
     cairo_fill(cr_);

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -16,6 +17,10 @@ struct Rgba {
 
 // Builds a colour from 0xRRGGBB.
 Rgba hex(unsigned rgb, double alpha = 1.0);
+
+struct Point {
+    double x, y;
+};
 
 struct TextStyle {
     double size = 32;  // pixel height of the font
@@ -40,6 +45,8 @@ class Canvas {
     void setColour(const Rgba& c) const;
     void roundedRect(double x, double y, double w, double h, double r) const;
     void ellipse(double cx, double cy, double rx, double ry) const;
+    // A closed path through the corners in order.
+    void polygon(const std::vector<Point>& corners) const;
     void fillWith(const Rgba& c) const;  // fills the current path, keeps nothing
     void strokeWith(const Rgba& c, double width) const;
     void fillPreserve(const Rgba& c) const;  // fills and keeps the path for an outline
