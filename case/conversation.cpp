@@ -46,6 +46,55 @@ std::string pictureOf(Who who, const std::string& size) {
     return {};
 }
 
+}  // namespace
+
+std::vector<ConversationPicture> picturesOf(const ConversationScript& script) {
+    std::vector<ConversationPicture> pictures;
+    for (Layer layer : script.layers) {
+        switch (layer) {
+            case Layer::Background:
+                pictures.push_back({layer, script.background});
+                break;
+            case Layer::Lines:
+                for (int k = 1; k <= static_cast<int>(script.speakers.size()); ++k)
+                    pictures.push_back(
+                        {layer, script.linePrefix + std::to_string(k) + ".png", 0, 0, k});
+                break;
+            case Layer::Cast:
+                for (Who who : script.cast)
+                    pictures.push_back({layer, pictureOf(who, script.castSize), 0, 0, 0, who});
+                break;
+            case Layer::Skip:
+                pictures.push_back({layer, "skip_btn.png", 0, kSkipY});
+                break;
+            case Layer::Shade:
+                pictures.push_back({layer, "main_bg_shadow.png"});
+                break;
+            case Layer::TapHint:
+                pictures.push_back({layer, "tap.png", 0, kTapHintY});
+                break;
+        }
+    }
+    return pictures;
+}
+
+bool shownAt(const ConversationPicture& picture, const Step& step) {
+    if (picture.line != 0) return picture.line == step.line;
+    if (picture.who != Who::Nobody) return picture.who == step.who;
+    return true;
+}
+
+std::vector<Step> stepsSeen(const ConversationScript& script) {
+    std::vector<Step> steps;
+    if (script.opening.line == 0 && script.opening.who != Who::Nobody)
+        steps.push_back(script.opening);
+    for (int k = 1; k <= static_cast<int>(script.speakers.size()); ++k)
+        steps.push_back({k, script.speakers[k - 1]});
+    return steps;
+}
+
+namespace {
+
 class Conversation : public app::Screen {
   public:
     Conversation(engine::Engine& engine, const ConversationScript& script)
@@ -53,7 +102,7 @@ class Conversation : public app::Screen {
         app::AudioPlan plan;
         plan.music = script.music;
         openAudio(plan);
-        for (Layer layer : script.layers) build(layer);
+        for (const ConversationPicture& picture : picturesOf(script)) build(picture);
         showStep(script.opening);
         if (script.write) progress().set(script.write->table, script.write->row, 1);
 
@@ -63,37 +112,16 @@ class Conversation : public app::Screen {
     }
 
   private:
-    void build(Layer layer) {
-        switch (layer) {
-            case Layer::Background:
-                image(script_.background, 0, 0);
-                break;
-            case Layer::Lines:
-                for (int k = 1; k <= static_cast<int>(script_.speakers.size()); ++k)
-                    lines_.push_back(
-                        image(script_.linePrefix + std::to_string(k) + ".png", 0, 0, false));
-                break;
-            case Layer::Cast:
-                for (Who who : script_.cast)
-                    cast_.push_back({who, image(pictureOf(who, script_.castSize), 0, 0, false)});
-                break;
-            case Layer::Skip:
-                skip_ = image("skip_btn.png", 0, kSkipY);
-                break;
-            case Layer::Shade:
-                image("main_bg_shadow.png", 0, 0);
-                break;
-            case Layer::TapHint:
-                image("tap.png", 0, kTapHintY);
-                break;
-        }
+    void build(const ConversationPicture& picture) {
+        const bool always = picture.line == 0 && picture.who == Who::Nobody;
+        auto shown = image(picture.file, picture.x, picture.y, always);
+        shown_.push_back({picture, shown});
+        if (picture.layer == Layer::Skip) skip_ = shown;
     }
 
     // Shows the step's line and speaker, and hides every other line and character.
     void showStep(const Step& step) {
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            lines_[i]->alpha = static_cast<int>(i) + 1 == step.line ? 1 : 0;
-        for (auto& member : cast_) member.picture->alpha = member.who == step.who ? 1 : 0;
+        for (auto& [picture, image] : shown_) image->alpha = shownAt(picture, step) ? 1 : 0;
     }
 
     void skip_btn_fn() { leave(script_.next); }
@@ -107,15 +135,14 @@ class Conversation : public app::Screen {
         showStep({count_, script_.speakers[count_ - 1]});
     }
 
-    struct CastMember {
-        Who who;
-        std::shared_ptr<engine::Image> picture;
+    struct Shown {
+        ConversationPicture picture;
+        std::shared_ptr<engine::Image> image;
     };
 
     const ConversationScript script_;
     int count_;
-    std::vector<std::shared_ptr<engine::Image>> lines_;
-    std::vector<CastMember> cast_;
+    std::vector<Shown> shown_;
     std::shared_ptr<engine::Image> skip_;
 };
 

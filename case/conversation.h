@@ -47,6 +47,22 @@ struct ConversationScript {
     int leaveCount() const { return static_cast<int>(speakers.size()) + 1; }
 };
 
+// One picture of a conversation screen and where it stands; a line or a character shows only at
+// its own step, everything else all the time.
+struct ConversationPicture {
+    Layer layer;
+    std::string file;
+    double x = 0, y = 0;
+    int line = 0;           // the line it says, for a line picture
+    Who who = Who::Nobody;  // the character it shows, for a cast picture
+};
+
+// Every picture of the screen, bottom to top.
+std::vector<ConversationPicture> picturesOf(const ConversationScript& script);
+bool shownAt(const ConversationPicture& picture, const Step& step);
+// Every step a player sees: the opening when someone stands there alone, then each line.
+std::vector<Step> stepsSeen(const ConversationScript& script);
+
 // What the story intros and level-C intros share: lines named after the scene, the opening
 // music, and the tap that opened the screen counted as 1. The caller fills in the rest.
 ConversationScript introScript(const std::string& scene, const std::string& background,

@@ -1,17 +1,19 @@
 // The generated pictures have the sizes the screens' rules depend on.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "assets_pixels.h"
+
 namespace {
+
+using asset_tests::assetPath;
+using asset_tests::Pixels;
 
 struct Size {
     int w = 0, h = 0;
@@ -22,10 +24,6 @@ struct Rect {
     int right() const { return x + w; }
     int bottom() const { return y + h; }
 };
-
-std::string assetPath(const std::string& name) {
-    return std::string(DETECTIVE_ASSET_DIR) + "/" + name;
-}
 
 // Reads the width and height from a PNG's header chunk; (0, 0) when the file is no PNG.
 Size pngSize(const std::string& name) {
@@ -423,20 +421,6 @@ TEST(AssetSizes, ShadowSetsShareTheirPlaces) {
             EXPECT_FALSE(overlap(options[1], options[2]));
         }
 }
-
-// Pixels, through SDL_image, for the rules that depend on what a picture shows.
-struct Pixels {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
-    explicit Pixels(const std::string& name) {
-        SDL_Surface* raw = IMG_Load(assetPath(name).c_str());
-        if (raw) surface.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-        SDL_FreeSurface(raw);
-    }
-    uint32_t at(int x, int y) const {
-        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
-    }
-    int alpha(int x, int y) const { return int(at(x, y) >> 24); }
-};
 
 TEST(AssetPixels, FrameIsOpenOverThePlayField) {
     Pixels frame("game_bg.png");

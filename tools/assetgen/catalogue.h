@@ -36,6 +36,11 @@ void addPuzzlePictures(Catalogue& out);
 void addQuizPictures(Catalogue& out);
 void addActionPictures(Catalogue& out);
 
+// The animal each level A thanks the player with, and the case's conversation background it is
+// told on (also level A's and B's).
+std::string thanksPicture(int caseNumber);
+std::string caseConversationBackground(int caseNumber);
+
 // All families together, in a fixed order.
 bool buildCatalogue(const Story& story, Catalogue* out, std::string* error);
 

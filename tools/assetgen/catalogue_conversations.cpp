@@ -46,10 +46,6 @@ const CastRow kCast[] = {
     {"raccoon_small.png", Species::Raccoon, Stage::Small},
 };
 
-// The animal each level A thanks the player with, on its case's conversation background.
-const char* kThanks[6] = {"duck_conv.png", "pig_conv.png", "hen_conv.png",
-                          "rino_conv.png", "fox_conv.png", "bear_conv.png"};
-
 bool lineOf(const Story& story, const std::string& name, Line* line, std::string* error) {
     const Line* found = story.find(name);
     if (!found) {
@@ -73,6 +69,17 @@ void drawActionConversationBackground(Canvas& c, int caseNumber) {
 
 }  // namespace
 
+std::string thanksPicture(int caseNumber) {
+    static const char* const kThanks[6] = {"duck_conv.png", "pig_conv.png", "hen_conv.png",
+                                           "rino_conv.png", "fox_conv.png", "bear_conv.png"};
+    return kThanks[caseNumber - 1];
+}
+
+std::string caseConversationBackground(int caseNumber) {
+    return caseNumber == 1 ? "game_1_b_conv_bg.png"
+                           : "game_" + std::to_string(caseNumber) + "_conv.png";
+}
+
 bool addConversationPictures(Catalogue& out, const Story& story, std::string* error) {
     for (const ConversationFamily& family : kFamilies)
         for (int n = 1; n <= 6; ++n)
@@ -90,13 +97,14 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
                 [who = row.who, stage = row.stage](Canvas& c) { drawCastMember(c, who, stage); });
     for (int n = 1; n <= 6; ++n) {
         Line line;
-        if (!lineOf(story, kThanks[n - 1], &line, error)) return false;
+        const std::string thanks = thanksPicture(n);
+        if (!lineOf(story, thanks, &line, error)) return false;
         Species who;
         if (!speciesFromName(line.speaker, &who)) {
-            *error = std::string("story.txt: ") + kThanks[n - 1] + " needs an animal speaker";
+            *error = "story.txt: " + thanks + " needs an animal speaker";
             return false;
         }
-        out.add(kThanks[n - 1], kScreen, [line, who](Canvas& c) {
+        out.add(thanks, kScreen, [line, who](Canvas& c) {
             drawCastMember(c, who, Stage::Big);
             drawSpeech(c, line.speaker, line.words, Stage::Big);
         });
@@ -104,8 +112,7 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
     // Backgrounds: the level A and B conversations happen at the case's place, level C's at the
     // place of the action.
     for (int n = 1; n <= 6; ++n) {
-        std::string first =
-            n == 1 ? "game_1_b_conv_bg.png" : "game_" + std::to_string(n) + "_conv.png";
+        std::string first = caseConversationBackground(n);
         std::string second =
             n == 1 ? "game_1_c_conv_bg.png" : "game_" + std::to_string(n) + "_c_conv.png";
         out.add(first, kScreen, [n](Canvas& c) { drawPlace(c, placeOfCase(n), {0, 0, 960, 640}); });

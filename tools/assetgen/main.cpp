@@ -2,6 +2,7 @@
 //
 //   assetgen --out DIR [--expect LIST] [--sheet FILE] [--story FILE] [--jobs N]
 //   assetgen --sheet FILE [--story FILE]     (the contact sheet alone, nothing else written)
+//   assetgen --storyboard FILE [--story FILE]   (every conversation line as the screen shows it)
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +18,7 @@
 #include "contact_sheet.h"
 #include "mp3_writer.h"
 #include "store/seed.h"
+#include "storyboard.h"
 #include "tunes.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +27,7 @@ using namespace assetgen;
 namespace {
 
 struct Options {
-    std::string out, expect, sheet, story = ASSETGEN_STORY_FILE;
+    std::string out, expect, sheet, storyboard, story = ASSETGEN_STORY_FILE;
     unsigned jobs = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
 };
 
@@ -34,7 +36,8 @@ int usage(const std::string& problem) {
         stderr,
         "assetgen: %s\n"
         "usage: assetgen --out DIR [--expect LIST] [--sheet FILE] [--story FILE] [--jobs N]\n"
-        "       assetgen --sheet FILE [--story FILE]\n",
+        "       assetgen --sheet FILE [--story FILE]\n"
+        "       assetgen --storyboard FILE [--story FILE]\n",
         problem.c_str());
     return 2;
 }
@@ -53,6 +56,8 @@ bool parse(int argc, char** argv, Options* o, std::string* problem) {
             o->expect = value;
         else if (arg == "--sheet")
             o->sheet = value;
+        else if (arg == "--storyboard")
+            o->storyboard = value;
         else if (arg == "--story")
             o->story = value;
         else if (arg == "--jobs") {
@@ -67,8 +72,8 @@ bool parse(int argc, char** argv, Options* o, std::string* problem) {
             return false;
         }
     }
-    if (o->out.empty() && o->sheet.empty()) {
-        *problem = "nothing to do: give --out or --sheet";
+    if (o->out.empty() && o->sheet.empty() && o->storyboard.empty()) {
+        *problem = "nothing to do: give --out, --sheet or --storyboard";
         return false;
     }
     return true;
@@ -131,6 +136,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }
+    if (!o.storyboard.empty() && !writeStoryboard(o.storyboard, catalogue, story, &error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
+    if (o.out.empty() && o.sheet.empty()) return 0;
     if (!o.out.empty()) {
         std::error_code ec;
         fs::create_directories(o.out, ec);
