@@ -14,10 +14,12 @@ struct Spot {
     double x, footY, height;
 };
 
+// The skip button takes the bottom-left corner (0, 550, 150 x 80), and some screens draw the cast
+// over it: whoever stands on the left keeps their feet, tail and all, to the right of it.
 Spot spotOf(Species who, Stage stage) {
     bool right = who == Species::Hero;
-    if (stage == Stage::Big) return {right ? 735.0 : 225.0, 600, 470};
-    return {right ? 790.0 : 170.0, 600, 330};
+    if (stage == Stage::Big) return {right ? 735.0 : 260.0, 600, 470};
+    return {right ? 790.0 : 268.0, 600, 330};
 }
 
 std::string displayName(const std::string& speaker) {
@@ -82,7 +84,7 @@ void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words,
     Spot s = spotOf(who, stage);
     bool speakerLeft = s.x < 480;
     double w = stage == Stage::Big ? 500 : 560, h = stage == Stage::Big ? 220 : 200;
-    double x = stage == Stage::Big ? (speakerLeft ? 920 - w : 40) : (speakerLeft ? 330 : 630 - w);
+    double x = stage == Stage::Big ? (speakerLeft ? 920 - w : 40) : (speakerLeft ? 370 : 630 - w);
     double y = stage == Stage::Big ? 60 : 100;
     // the tail points at the speaker's mouth, just beside the face
     double side = speakerLeft ? 1 : -1;
