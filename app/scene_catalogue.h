@@ -1,23 +1,12 @@
 #pragma once
-// Every scene of the game, registered by name.
-
-#include <memory>
-#include <string>
-#include <utility>
+// Every scene of the game, registered by name; only start-up (and what stands in for it in tests
+// and benchmarks) gathers them here. A screen registers itself with app::registerScreen, beside the
+// screen base in app/screen.h.
 
 #include "engine/scene_registry.h"
 
 namespace app {
 
 void registerAllScenes(engine::SceneRegistry& registry);
-
-// Registers a screen whose constructor takes the engine and `args`.
-template <typename ScreenT, typename... Args>
-void registerScreen(engine::SceneRegistry& registry, const std::string& name,
-                    std::function<void(engine::Engine&)> load, Args... args) {
-    registry.add(name, {std::move(load), [args...](engine::Engine& e) {
-                            return std::unique_ptr<engine::Scene>(new ScreenT(e, args...));
-                        }});
-}
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #include "app/screen.h"
 
-#include <iostream>
-
 namespace app {
 
 store::ProgressStore progressStore(engine::Engine& engine) {
@@ -17,8 +15,9 @@ bool soundSettingOn(const store::ProgressStore& progress) {
     return on;
 }
 
-Screen::Screen(engine::Engine& engine, const std::string& sceneName) : engine::Scene(engine) {
-    say(sceneName);
+Screen::Screen(engine::Engine& engine)
+    : engine::Scene(engine), name_(engine.director().currentName()) {
+    say(name_);
 }
 
 void Screen::openAudio(AudioPlan plan) {
@@ -33,11 +32,7 @@ void Screen::teardown() {
 }
 
 void Screen::leave(const std::string& next, engine::Effect effect) {
-    if (!engine().director().has(next)) {
-        std::cerr << "scene " << next << " is not registered; staying on "
-                  << engine().director().currentName() << "\n";
-        return;
-    }
+    if (!engine().director().canGoTo(next)) return;
     teardown();
     goTo(next, effect);
 }

@@ -1,15 +1,19 @@
 #pragma once
-// The base of every screen of the game: it announces its scene name, reaches the save file, keeps
-// the screen's sound by the shared rules, and leaves by tearing everything down before it asks
-// for the next scene.
+// The base of every screen of the game: it announces the scene name it was registered under,
+// reaches the save file, keeps the screen's sound by the shared rules, and leaves by tearing
+// everything down before it asks for the next scene. Screens register here too, so the screen
+// folders need nothing from start-up.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/screen_audio.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "engine/scene_registry.h"
 #include "store/progress_store.h"
 
 namespace app {
@@ -22,9 +26,12 @@ bool soundSettingOn(const store::ProgressStore& progress);
 
 class Screen : public engine::Scene {
   public:
-    Screen(engine::Engine& engine, const std::string& sceneName);
+    // Writes the name the screen is being built under to the console.
+    explicit Screen(engine::Engine& engine);
 
   protected:
+    const std::string& sceneName() const { return name_; }
+
     store::ProgressStore progress() const { return progressStore(engine()); }
 
     // Loads and claims the screen's sounds and starts its music when the saved setting is on.
@@ -47,7 +54,18 @@ class Screen : public engine::Scene {
     void consumeBackKey();
 
   private:
+    std::string name_;
     std::optional<ScreenAudio> audio_;
 };
+
+// Registers a screen under `name`; its constructor takes the engine and `args`, and the screen
+// learns its name from the registration.
+template <typename ScreenT, typename... Args>
+void registerScreen(engine::SceneRegistry& registry, const std::string& name,
+                    std::function<void(engine::Engine&)> load, Args... args) {
+    registry.add(name, {std::move(load), [args...](engine::Engine& e) {
+                            return std::unique_ptr<engine::Scene>(new ScreenT(e, args...));
+                        }});
+}
 
 }  // namespace app

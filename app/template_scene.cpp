@@ -1,14 +1,13 @@
 #include "app/template_scene.h"
 
-#include "app/scene_catalogue.h"
-#include "engine/scene.h"
+#include "app/screen.h"
 
 namespace app {
 
 namespace {
-class TemplateScene : public engine::Scene {
+class TemplateScene : public app::Screen {
   public:
-    explicit TemplateScene(engine::Engine& engine) : engine::Scene(engine) { say("template"); }
+    explicit TemplateScene(engine::Engine& engine) : app::Screen(engine) {}
 };
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/glow_cycle.h"
-#include "app/scene_catalogue.h"
 #include "app/screen.h"
 #include "case/case_names.h"
 
@@ -30,8 +29,7 @@ constexpr double kLevelCX = 675;
 
 class CaseMenu : public app::Screen {
   public:
-    CaseMenu(engine::Engine& engine, CaseMenuRow row)
-        : app::Screen(engine, caseScene(row.caseNumber, "menu")), case_(row.caseNumber) {
+    CaseMenu(engine::Engine& engine, CaseMenuRow row) : app::Screen(engine), case_(row.caseNumber) {
         app::AudioPlan plan;
         plan.music = kConversationEndMusic;
         openAudio(plan);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/scene_catalogue.h"
 #include "app/screen.h"
 #include "case/case_names.h"
 
@@ -98,7 +97,7 @@ namespace {
 class Conversation : public app::Screen {
   public:
     Conversation(engine::Engine& engine, const ConversationScript& script)
-        : app::Screen(engine, script.scene), script_(script), count_(script.startCount) {
+        : app::Screen(engine), script_(script), count_(script.startCount) {
         app::AudioPlan plan;
         plan.music = script.music;
         openAudio(plan);

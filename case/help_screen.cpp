@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_catalogue.h"
 #include "app/screen.h"
 #include "case/case_names.h"
 
@@ -32,9 +31,8 @@ constexpr int kStartCount = 2;
 
 class HelpScreen : public app::Screen {
   public:
-    HelpScreen(engine::Engine& engine, const std::string& scene, const std::string& picture,
-               const std::string& level)
-        : app::Screen(engine, scene), level_(level) {
+    HelpScreen(engine::Engine& engine, const std::string& picture, const std::string& level)
+        : app::Screen(engine), level_(level) {
         image(picture, 0, 0);
         image("tap.png", 0, 610);
         onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });
@@ -56,7 +54,7 @@ class HelpScreen : public app::Screen {
 void registerHelpScreens(engine::SceneRegistry& registry) {
     for (const HelpRow& row : kHelpScreens) {
         const std::string level = caseScene(row.caseNumber, std::string(1, row.level));
-        app::registerScreen<HelpScreen>(registry, level + "_help", nullptr, level + "_help",
+        app::registerScreen<HelpScreen>(registry, level + "_help", nullptr,
                                         std::string(row.picture), level);
     }
 }

@@ -43,13 +43,16 @@ std::string Director::leftoversOf(Owner owner) const {
     return out.str();
 }
 
+bool Director::canGoTo(const std::string& name) const {
+    if (has(name)) return true;
+    std::cerr << "scene " << name << " is not registered; staying on "
+              << (currentName_.empty() ? "nothing" : currentName_) << "\n";
+    return false;
+}
+
 bool Director::goTo(const std::string& name, Effect effect) {
+    if (!canGoTo(name)) return false;
     const SceneEntry* entry = registry_.find(name);
-    if (!entry) {
-        std::cerr << "scene " << name << " is not registered; staying on "
-                  << (currentName_.empty() ? "nothing" : currentName_) << "\n";
-        return false;
-    }
     if (current_) {
         const std::string left = leftoversOf(owner_);
         if (!left.empty()) report_(currentName_, left);

@@ -29,6 +29,9 @@ class Director {
     bool goTo(const std::string& name, Effect effect);
 
     bool has(const std::string& name) const { return registry_.find(name) != nullptr; }
+    // Like `has`, but a missing scene is reported on stderr: the one place that says so, for a
+    // switch and for a screen that checks before it tears itself down.
+    bool canGoTo(const std::string& name) const;
     const std::string& currentName() const { return currentName_; }
     Scene* current() const { return current_.get(); }
     // The owner of the scene being built or shown.

@@ -1,11 +1,12 @@
 #pragma once
 // What every level screen shares and has nothing to do with its play: the sound of its kind, the
-// background and the way back to the case menu, and in level A the preview picture and the
-// completion conversation; in levels with lives the three hearts, in levels that can be lost the
-// try-again overlay. The level's own class builds its images on top of these, in its drawing
-// order, and says when it is won or lost.
+// background and the way back to the case menu, the three hearts of the levels with lives, the
+// try-again overlay of the levels that can be lost, the locks that keep taps off the level's own
+// controls while something covers them, and the leave routine. The level's own class builds its
+// images on top of these, in its drawing order, and says when it is won or lost. What only the
+// picture puzzles use (preview, completion conversation) is the puzzle frame's, in
+// levels/puzzle/puzzle_frame.h.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,17 +20,20 @@ namespace levels {
 
 enum class Level { A, B, C };
 
-// The sound a level screen of this kind opens with. A level C screen that uses more sounds adds
-// them to this plan before it hands it to the frame.
-app::AudioPlan levelAudio(int caseNumber, Level level);
+inline constexpr const char* kJingleSound = "splash_sd.mp3";
+inline constexpr int kJingleChannel = 2;
+inline constexpr const char* kLifeLostSound = "game_over_life.mp3";
+inline constexpr int kLifeLostChannel = 3;
 
-// How a level A conversation lies against the preview picture.
-enum class Conversation {
-    // Drawn above the preview; its background takes the tap, the character lets taps through.
-    OverPreview,
-    // Drawn under the preview; only the character takes the tap.
-    UnderPreview,
-};
+// The sound a level screen of this kind opens with. A level C screen that uses more sounds names
+// them in `more`: each is claimed on its channel, and that channel is silenced and raised with the
+// others.
+app::AudioPlan levelAudio(int caseNumber, Level level,
+                          std::vector<app::AudioPlan::Effect> more = {});
+
+// The case's conversation picture for a level of this kind: levels A and B share one (the puzzle's
+// conversation, level B's try-again background), level C has its own.
+std::string conversationBackground(int caseNumber, Level level);
 
 // Which image of the try-again overlay takes the tap that leaves.
 enum class TryAgainTap { Background, Sign };
@@ -40,33 +44,38 @@ class LevelFrame : public app::Screen {
     LevelFrame(engine::Engine& engine, int caseNumber, Level level, app::AudioPlan sound);
 
     int caseNumber() const { return case_; }
+    Level level() const { return level_; }
 
-    // Frame images; each lands on top of what the screen has so far.
+    // Frame images; each lands on top of what the screen has so far, so a level C screen whose
+    // frame picture lies over its play field adds the background after the play field.
     void addBackground();
     // At the place of its level kind; leaves for the case menu.
     void addMenuButton();
     // The scrolling levels' way back to the case menu.
     void addBackButton();
 
-    // --- Level A ---
-    void addPreviewButton();
-    // A piece takes taps only while nothing locks the pieces.
-    std::shared_ptr<engine::Image> addPiece(const std::string& file, double x, double y,
-                                            std::function<void()> tapped);
-    // The swap puzzle's selection mark: hidden, and it takes no taps. Completion hides it.
-    std::shared_ptr<engine::Image> addHighlight(const std::string& file);
-    // The preview picture and the conversation, in the order `layout` gives them.
-    void addPreviewAndConversation(Conversation layout);
-    // Lets the pieces and buttons take taps, and looks for the solved puzzle on every frame
-    // (`everyMs` 0) or every `everyMs`; the first look that finds it solved completes the level.
-    void startPlay(std::function<bool()> solved, std::int64_t everyMs = 0);
-    // The pieces stop taking taps until `unlockPieces`; the buttons are left alone.
-    void lockPieces();
-    void unlockPieces();
-    bool completed() const { return locks_ & kLevelOver; }
-    bool previewShowing() const { return locks_ & kPreviewOpen; }
+    // Why taps are kept off. The level's own controls take taps while no lock holds; the frame's
+    // buttons only while neither an overlay nor the level's end holds.
+    enum class Lock : unsigned {
+        Controls = 1,  // the level's own: a move animating, an answer being marked
+        Overlay = 2,   // a picture over everything, the frame's buttons included
+        Ended = 4,     // won, lost or solved: nothing but the closing overlay takes taps again
+    };
+    void hold(Lock lock);
+    void release(Lock lock);
+    bool holds(Lock lock) const { return (locks_ & static_cast<unsigned>(lock)) != 0; }
+    bool ended() const { return holds(Lock::Ended); }
 
-    // --- Levels B and C ---
+    // One of the level's own controls (a piece, an answer option): it takes taps while no lock
+    // holds.
+    std::shared_ptr<engine::Image> addControl(const std::string& file, double x, double y,
+                                              std::function<void()> tapped, bool shown = true);
+    // A control that is done with (an answered option): nothing enables it again.
+    void retireControl(const engine::Image& control);
+    // A frame button: it takes taps while neither an overlay nor the level's end holds.
+    void addButton(const std::string& file, double x, double y, std::function<void()> tapped);
+
+    // --- Levels with lives ---
     // Three full hearts, then three empty ones at the same places.
     void addHearts();
     int lives() const { return lives_; }
@@ -75,10 +84,12 @@ class LevelFrame : public app::Screen {
     int loseLife(int cutoffMs = 500);
     // Heart k full while at least k lives are left.
     void showLives();
+
+    // --- Levels that can be lost ---
     // The try-again background and sign, hidden until `showTryAgain`.
     void addTryAgain(TryAgainTap tap);
     // Puts the overlay on top of everything, shows it and lets it take the tap that leaves; the
-    // frame's buttons take no taps from here on.
+    // level has ended, so nothing else takes taps from here on.
     void showTryAgain();
 
     // The seeded generator for the screen's random choices: seeded with the clock's whole
@@ -86,40 +97,25 @@ class LevelFrame : public app::Screen {
     engine::Random& freshRandom();
 
     void leaveToCaseMenu();
+    // A won level B or C goes on to its end conversation.
+    void leaveToEndScreen();
 
   private:
-    // Reasons the controls take no taps; pieces take taps when none holds, the buttons when
-    // neither the preview nor the level's end holds.
-    enum Lock : unsigned { kPreviewOpen = 1, kPiecesHeld = 2, kLevelOver = 4 };
     struct Control {
         std::shared_ptr<engine::Image> image;
         engine::TapFn fn;
     };
-    void hold(Lock lock);
-    void release(Lock lock);
     void applyLocks();
-    void addButton(const std::string& file, double x, double y, std::function<void()> tapped);
+    void apply(const Control& control, bool on);
 
     void menubtn_fn() { leaveToCaseMenu(); }
-    void previewbtn_fn();
-    void preview_fn();
-    void complete();
-    void conversation_fn() { leaveToCaseMenu(); }
     void tryagain_fn() { leaveToCaseMenu(); }
 
     int case_;
     Level level_;
     unsigned locks_ = 0;
-    std::vector<Control> pieces_;
+    std::vector<Control> controls_;
     std::vector<Control> buttons_;
-    std::shared_ptr<engine::Image> highlight_;
-    std::shared_ptr<engine::Image> preview_;
-    std::shared_ptr<engine::Image> conversation_;
-    std::shared_ptr<engine::Image> character_;
-    std::shared_ptr<engine::Image> conversationTarget_;  // set on completion
-    Conversation layout_ = Conversation::OverPreview;
-    std::function<bool()> solved_;
-    engine::Handle winCheck_;
 
     int lives_ = 3;
     std::vector<std::shared_ptr<engine::Image>> fullHearts_;

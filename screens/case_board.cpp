@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/glow_cycle.h"
-#include "app/scene_catalogue.h"
 #include "app/screen.h"
 #include "case/case_names.h"
 #include "screens/dialog_layout.h"
@@ -44,7 +43,7 @@ constexpr std::int64_t kReopenMs = 200;
 
 class CaseBoard : public app::Screen {
   public:
-    explicit CaseBoard(engine::Engine& engine) : app::Screen(engine, "game_menu") {
+    explicit CaseBoard(engine::Engine& engine) : app::Screen(engine) {
         image("main_bg.png", 0, 0);
         for (int i = 0; i < cases::kCases; ++i)
             buttons_[i] =

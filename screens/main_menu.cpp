@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/scene_catalogue.h"
 #include "app/screen.h"
 #include "screens/dialog_layout.h"
 
@@ -63,7 +62,7 @@ constexpr Placement kImages[] = {
 class MainMenu : public app::Screen {
   public:
     MainMenu(engine::Engine& engine, std::shared_ptr<MainMenuMemory> memory)
-        : app::Screen(engine, "main_menu"), memory_(std::move(memory)) {
+        : app::Screen(engine), memory_(std::move(memory)) {
         for (const Placement& p : kImages) {
             auto picture = image(p.file, p.at.x, p.at.y);
             if (p.control != kDecor) controls_[p.control] = picture;

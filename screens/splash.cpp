@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/scene_catalogue.h"
 #include "app/screen.h"
 
 namespace screens {
@@ -13,7 +12,7 @@ constexpr std::int64_t kDisplayMs = 4800;
 
 class Splash : public app::Screen {
   public:
-    explicit Splash(engine::Engine& engine) : app::Screen(engine, "splash") {
+    explicit Splash(engine::Engine& engine) : app::Screen(engine) {
         image("splash_bg.png", 0, 0);
 
         sound_ = loadSound("splash_sd.mp3");

@@ -146,38 +146,55 @@ TEST(LevelFrame, ARotationSolvedUnderThePreviewTakesTheConversationTapOnlyOnceTh
     EXPECT_EQ(game.scene(), "game_2_menu");
 }
 
-// A level B or C screen standing on the frame, with the pieces those levels take from it, until
-// their own screens exist.
-class TrialLevel : public levels::LevelFrame {
-  public:
-    TrialLevel(engine::Engine& engine, int caseNumber, Level level, TryAgainTap tap)
-        : levels::LevelFrame(engine, caseNumber, level) {
-        addBackground();
-        addMenuButton();
-        if (level == Level::C) addBackButton();
-        addHearts();
-        addTryAgain(tap);
-    }
-    using levels::LevelFrame::lives;
-    using levels::LevelFrame::loseLife;
-    using levels::LevelFrame::showLives;
-    using levels::LevelFrame::showTryAgain;
-};
+const char* const kOptions[] = {"reset_yes.png", "reset_no.png"};
 
 struct Trial {
     int caseNumber;
     Level level;
     TryAgainTap tap = TryAgainTap::Background;
+    // Sounds a level C screen adds to its kind's plan.
+    std::vector<app::AudioPlan::Effect> moreSounds = {};
     std::string scene() const {
         return "game_" + std::to_string(caseNumber) + (level == Level::B ? "_b" : "_c");
     }
     std::string menu() const { return "game_" + std::to_string(caseNumber) + "_menu"; }
+    std::string end() const { return scene() + "_end"; }
+};
+
+// A level B or C screen standing on the frame alone, with the pieces those levels take from it
+// and two controls of its own (two answer-like pictures), until their own screens exist.
+class TrialLevel : public levels::LevelFrame {
+  public:
+    TrialLevel(engine::Engine& engine, const Trial& t)
+        : levels::LevelFrame(engine, t.caseNumber, t.level,
+                             levels::levelAudio(t.caseNumber, t.level, t.moreSounds)) {
+        addBackground();
+        addMenuButton();
+        if (t.level == Level::C) addBackButton();
+        addHearts();
+        for (int k = 0; k < 2; ++k)
+            options.push_back(
+                addControl(kOptions[k], 100 + 300 * k, 300, [this, k] { ++taps[k]; }));
+        addTryAgain(t.tap);
+    }
+    using levels::LevelFrame::hold;
+    using levels::LevelFrame::leaveToEndScreen;
+    using levels::LevelFrame::lives;
+    using levels::LevelFrame::Lock;
+    using levels::LevelFrame::loseLife;
+    using levels::LevelFrame::release;
+    using levels::LevelFrame::retireControl;
+    using levels::LevelFrame::showLives;
+    using levels::LevelFrame::showTryAgain;
+
+    std::vector<std::shared_ptr<engine::Image>> options;
+    int taps[2] = {0, 0};
 };
 
 TrialLevel* enterTrial(GameHarness& game, const Trial& t, bool soundOn = true) {
     auto made = std::make_shared<TrialLevel*>(nullptr);
     game.addScene(t.scene(), [made, t](engine::Engine& e) {
-        auto level = std::make_unique<TrialLevel>(e, t.caseNumber, t.level, t.tap);
+        auto level = std::make_unique<TrialLevel>(e, t);
         *made = level.get();
         return level;
     });
@@ -318,6 +335,75 @@ TEST(LevelFrame, MenuAndBackButtonsLeaveAtOnceForTheCaseMenu) {
         EXPECT_EQ(game.scene(), trial.menu());
         for (int channel = 1; channel <= 3; ++channel)
             EXPECT_EQ(game.playing(channel), "") << channel;
+    }
+}
+
+TEST(LevelFrame, LocksKeepTapsOffTheLevelsControlsAndTheEndKeepsThemOffForGood) {
+    GameHarness game;
+    TrialLevel* level = enterTrial(game, {2, Level::B});
+    ASSERT_NE(level, nullptr);
+    auto takes = [&](bool option0, bool option1, bool menu) {
+        EXPECT_EQ(tappable(game, kOptions[0]), option0);
+        EXPECT_EQ(tappable(game, kOptions[1]), option1);
+        EXPECT_EQ(tappable(game, "game_menubtn.png"), menu);
+    };
+    takes(true, true, true);
+    ASSERT_TRUE(game.tapOn(kOptions[1]));
+    EXPECT_EQ(level->taps[1], 1);
+
+    // An answer being marked: the level's controls wait, the way back does not.
+    level->hold(TrialLevel::Lock::Controls);
+    takes(false, false, true);
+    ASSERT_TRUE(game.tapOn(kOptions[1]));
+    EXPECT_EQ(level->taps[1], 1);
+    level->release(TrialLevel::Lock::Controls);
+    takes(true, true, true);
+
+    // An overlay over everything keeps the buttons off as well.
+    level->hold(TrialLevel::Lock::Overlay);
+    takes(false, false, false);
+    level->release(TrialLevel::Lock::Overlay);
+
+    // An answered control stays off whatever is released after it.
+    level->retireControl(*level->options[0]);
+    level->hold(TrialLevel::Lock::Controls);
+    level->release(TrialLevel::Lock::Controls);
+    takes(false, true, true);
+
+    // Lost: only the try-again overlay takes taps, whatever the level releases afterwards.
+    level->showTryAgain();
+    level->release(TrialLevel::Lock::Controls);
+    level->release(TrialLevel::Lock::Overlay);
+    takes(false, false, false);
+    ASSERT_TRUE(game.tapOn("game_2_conv.png"));
+    EXPECT_EQ(game.scene(), "game_2_menu");
+}
+
+TEST(LevelFrame, AWonLevelLeavesForItsOwnEndScreen) {
+    for (const Trial& t : {Trial{3, Level::B}, Trial{5, Level::C}}) {
+        SCOPED_TRACE(t.scene());
+        GameHarness game;
+        TrialLevel* level = enterTrial(game, t);
+        ASSERT_NE(level, nullptr);
+        game.standIn(t.end());
+        level->leaveToEndScreen();
+        EXPECT_EQ(game.scene(), t.end());
+        for (int channel = 1; channel <= 3; ++channel)
+            EXPECT_EQ(game.playing(channel), "") << channel;
+    }
+}
+
+TEST(LevelFrame, ALevelCScreensOwnSoundIsClaimedSilentlyAndRaisedWithTheSetting) {
+    for (bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn ? "on" : "off");
+        GameHarness game;
+        game.mixer().setVolume(2, 0.3);
+        const Trial t{3, Level::C, TryAgainTap::Sign, {{levels::kJingleSound, 2}}};
+        ASSERT_NE(enterTrial(game, t, soundOn), nullptr);
+        EXPECT_EQ(game.mixer().volume(2), soundOn ? 0.75 : 0);
+        EXPECT_EQ(game.mixer().volume(3), soundOn ? 0.75 : 0);
+        EXPECT_EQ(game.playing(2), "");
+        EXPECT_EQ(game.playing(1), soundOn ? "case_3.mp3" : "");
     }
 }
 

@@ -1,9 +1,9 @@
-// Leaving for a scene that is not there yet keeps the screen whole instead of tearing it down
-// with nowhere to go.
+// A screen is known by the name it is registered under; leaving for a scene that is not there yet
+// keeps the screen whole instead of tearing it down with nowhere to go, and says so once.
 
 #include <gtest/gtest.h>
 
-#include "app/scene_catalogue.h"
+#include "app/screen.h"
 #include "game_harness.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // A screen with music and one door that leads to a scene nobody registered.
 class Hallway : public app::Screen {
   public:
-    explicit Hallway(engine::Engine& e) : app::Screen(e, "hallway") {
+    explicit Hallway(engine::Engine& e) : app::Screen(e) {
         app::AudioPlan plan;
         plan.music = "game_menu_conv_start.mp3";
         openAudio(plan);
@@ -30,11 +30,20 @@ TEST(LeavingForAMissingScene, KeepsTheScreenWholeAndSaysSo) {
     EXPECT_EQ(game.scene(), "hallway");
     EXPECT_EQ(game.playing(1), "game_menu_conv_start.mp3");
     EXPECT_NE(err.find("attic is not registered"), std::string::npos) << err;
+    EXPECT_EQ(err.find("attic", err.find("attic") + 1), std::string::npos) << "said once: " << err;
     // The door still works once there is somewhere to go.
     game.standIn("attic");
     ASSERT_TRUE(game.tapOn("back_btn.png"));
     EXPECT_EQ(game.scene(), "attic");
     EXPECT_EQ(game.playing(1), "");
+}
+
+TEST(ScreenName, IsTheNameOfTheRegistrationItWasBuiltFrom) {
+    testing_support::GameHarness game;
+    for (const char* name : {"hallway", "corridor"})
+        app::registerScreen<Hallway>(game.registry(), name, nullptr);
+    game.startAt("corridor");
+    EXPECT_EQ(game.console().back(), "corridor");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // generator includes it without the rest of the game.
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace levels::layout {
@@ -19,6 +20,13 @@ struct Corner {
 struct Grid {
     std::vector<int> columnX;
     std::vector<int> rowY;
+
+    int cells() const { return static_cast<int>(columnX.size() * rowY.size()); }
+    // The top-left corner of cell k, 1 to cells().
+    Corner corner(int cell) const {
+        const std::size_t k = static_cast<std::size_t>(cell - 1);
+        return {columnX[k % columnX.size()], rowY[k / columnX.size()]};
+    }
 };
 
 inline const Grid kSwapCase1{{43, 334, 625}, {44, 204, 364}};

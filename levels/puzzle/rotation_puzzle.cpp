@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_catalogue.h"
+#include "app/screen.h"
 #include "case/case_names.h"
-#include "levels/level_frame.h"
+#include "levels/puzzle/puzzle_frame.h"
 #include "levels/puzzle/puzzle_layout.h"
 
 namespace levels {
@@ -43,10 +43,10 @@ constexpr int kQuarter = 90;
 constexpr int kWhole = 360;
 constexpr std::int64_t kCheckMs = 100;
 
-class RotationPuzzle : public LevelFrame {
+class RotationPuzzle : public PuzzleFrame {
   public:
     RotationPuzzle(engine::Engine& engine, const RotationRow& row)
-        : LevelFrame(engine, row.caseNumber, Level::A) {
+        : PuzzleFrame(engine, row.caseNumber) {
         addBackground();
         image(row.board, row.boardAt.x, row.boardAt.y);
         addMenuButton();
@@ -54,8 +54,8 @@ class RotationPuzzle : public LevelFrame {
         for (int k = 1; k <= kPieces; ++k) {
             const layout::Corner& at = row.places[k - 1];
             auto piece =
-                addPiece(cases::caseScene(row.caseNumber, "a_" + std::to_string(k) + ".png"), at.x,
-                         at.y, [this, k] { piece_fn(k); });
+                addControl(cases::caseScene(row.caseNumber, "a_" + std::to_string(k) + ".png"),
+                           at.x, at.y, [this, k] { piece_fn(k); });
             // Turns about its own centre without leaving its place.
             piece->anchor = engine::Anchor::Centre;
             piece->x += piece->width() / 2;

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_catalogue.h"
+#include "app/screen.h"
 #include "case/case_names.h"
-#include "levels/level_frame.h"
+#include "levels/puzzle/grid_pieces.h"
+#include "levels/puzzle/puzzle_frame.h"
 #include "levels/puzzle/puzzle_layout.h"
 
 namespace levels {
@@ -42,34 +43,30 @@ constexpr std::array<std::array<int, kCells>, 3> kArrangements = {{
 constexpr double kBoardX = 42;
 constexpr double kBoardY = 42;
 
-class SlidingPuzzle : public LevelFrame {
+class SlidingPuzzle : public PuzzleFrame {
   public:
     SlidingPuzzle(engine::Engine& engine, const SlidingRow& row)
-        : LevelFrame(engine, row.caseNumber, Level::A), row_(row) {
+        : PuzzleFrame(engine, row.caseNumber), row_(row) {
         addBackground();
         image(row.board, kBoardX, kBoardY);
         addMenuButton();
         addPreviewButton();
         const std::string prefix = cases::caseScene(row.caseNumber, "a");
         for (int t = 1; t < kBlank; ++t)
-            tiles_[t - 1] = addPiece(prefix + std::to_string(t) + ".png", cellX(t), cellY(t),
-                                     [this, t] { tile_fn(t); });
-        tiles_[kBlank - 1] = image(row.blank, cellX(kBlank), cellY(kBlank));
+            tiles_[t - 1] =
+                addControl(prefix + std::to_string(t) + ".png", 0, 0, [this, t] { tile_fn(t); });
+        tiles_[kBlank - 1] = image(row.blank, 0, 0);
         addPreviewAndConversation(Conversation::OverPreview);
 
         const auto& start = kArrangements[freshRandom().between(1, 3) - 1];
         for (int cell = 1; cell <= kCells; ++cell) place(start[cell - 1], cell);
-        startPlay([this] { return allHome(); });
+        startPlay([this] { return allHome(row_.grid, tiles_); });
     }
 
   private:
-    double cellX(int cell) const { return row_.grid.columnX[(cell - 1) % kSide]; }
-    double cellY(int cell) const { return row_.grid.rowY[(cell - 1) / kSide]; }
-
     void place(int tile, int cell) {
         cellOf_[tile - 1] = cell;
-        tiles_[tile - 1]->x = cellX(cell);
-        tiles_[tile - 1]->y = cellY(cell);
+        placeOn(*tiles_[tile - 1], row_.grid, cell);
     }
 
     // Whether `cell` shares an edge with the blank's cell.
@@ -86,12 +83,6 @@ class SlidingPuzzle : public LevelFrame {
         if (!check(cell)) return;
         place(tile, cellOf_[kBlank - 1]);
         place(kBlank, cell);
-    }
-
-    bool allHome() const {
-        for (int t = 1; t <= kCells; ++t)
-            if (tiles_[t - 1]->x != cellX(t) || tiles_[t - 1]->y != cellY(t)) return false;
-        return true;
     }
 
     const SlidingRow row_;

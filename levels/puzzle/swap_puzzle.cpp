@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_catalogue.h"
+#include "app/screen.h"
 #include "case/case_names.h"
-#include "levels/level_frame.h"
+#include "levels/puzzle/grid_pieces.h"
+#include "levels/puzzle/puzzle_frame.h"
 #include "levels/puzzle/puzzle_layout.h"
 
 namespace levels {
@@ -38,46 +39,38 @@ const std::vector<SwapRow> kSwapPuzzles = {
 constexpr std::int64_t kSlideMs = 200;
 constexpr std::int64_t kLockMs = 300;
 
-class SwapPuzzle : public LevelFrame {
+class SwapPuzzle : public PuzzleFrame {
   public:
     SwapPuzzle(engine::Engine& engine, const SwapRow& row)
-        : LevelFrame(engine, row.caseNumber, Level::A), row_(row) {
+        : PuzzleFrame(engine, row.caseNumber), row_(row) {
         addBackground();
         addMenuButton();
         addPreviewButton();
-        const int cells = static_cast<int>(row.grid.columnX.size() * row.grid.rowY.size());
+        const int cells = row.grid.cells();
         for (int k = 1; k <= cells; ++k) {
             const std::string file =
                 cases::caseScene(row.caseNumber, "a") + std::to_string(k) + ".png";
-            tiles_.push_back(addPiece(file, cellX(k), cellY(k), [this, k] { tile_fn(k); }));
+            tiles_.push_back(addControl(file, 0, 0, [this, k] { tile_fn(k); }));
         }
-        highlight_ = addHighlight(row.highlight);
+        mark_ = addHighlight(row.highlight);
         addPreviewAndConversation(Conversation::OverPreview);
 
         const std::vector<int>& start = row.arrangements[freshRandom().between(1, 3) - 1];
-        for (int cell = 1; cell <= cells; ++cell) {
-            engine::Image& tile = *tiles_[start[cell - 1] - 1];
-            tile.x = cellX(cell);
-            tile.y = cellY(cell);
-        }
-        startPlay([this] { return allHome(); });
+        for (int cell = 1; cell <= cells; ++cell)
+            placeOn(*tiles_[start[cell - 1] - 1], row.grid, cell);
+        startPlay([this] { return allHome(row_.grid, tiles_); });
     }
 
   private:
-    double cellX(int cell) const {
-        return row_.grid.columnX[(cell - 1) % row_.grid.columnX.size()];
-    }
-    double cellY(int cell) const { return row_.grid.rowY[(cell - 1) / row_.grid.columnX.size()]; }
-
     void tile_fn(int tile) { swap(tile); }
 
     // A pair is any two taps, the same tile twice included: that one trades places with itself.
     void swap(int tile) {
         if (completed()) return;
         selection_[count_++] = tiles_[tile - 1];
-        show(*highlight_);
-        highlight_->x = selection_[0]->x;
-        highlight_->y = selection_[0]->y;
+        show(*mark_);
+        mark_->x = selection_[0]->x;
+        mark_->y = selection_[0]->y;
         if (count_ < 2) return;
 
         const double firstX = selection_[0]->x, firstY = selection_[0]->y;
@@ -85,9 +78,9 @@ class SwapPuzzle : public LevelFrame {
         slide(selection_[0], secondX, secondY);
         slide(selection_[1], firstX, firstY);
         count_ = 0;
-        hide(*highlight_);
-        lockPieces();
-        after(kLockMs, [this] { unlockPieces(); });
+        hide(*mark_);
+        hold(Lock::Controls);
+        after(kLockMs, [this] { release(Lock::Controls); });
     }
 
     void slide(const std::shared_ptr<engine::Image>& tile, double x, double y) {
@@ -98,17 +91,9 @@ class SwapPuzzle : public LevelFrame {
         tween(tile, to);
     }
 
-    bool allHome() const {
-        for (std::size_t k = 0; k < tiles_.size(); ++k) {
-            const int cell = static_cast<int>(k) + 1;
-            if (tiles_[k]->x != cellX(cell) || tiles_[k]->y != cellY(cell)) return false;
-        }
-        return true;
-    }
-
     const SwapRow row_;
     std::vector<std::shared_ptr<engine::Image>> tiles_;
-    std::shared_ptr<engine::Image> highlight_;
+    std::shared_ptr<engine::Image> mark_;  // the selection highlight
     std::array<std::shared_ptr<engine::Image>, 2> selection_;
     int count_ = 0;
 };

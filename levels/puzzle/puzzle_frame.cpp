@@ -1,0 +1,92 @@
+#include "levels/puzzle/puzzle_frame.h"
+
+#include <array>
+
+#include "case/case_names.h"
+
+namespace levels {
+
+namespace {
+
+// The case's animal, who thanks the detective for the solved puzzle.
+const std::array<const char*, cases::kCases> kCharacters = {
+    "duck_conv.png", "pig_conv.png", "hen_conv.png",
+    "rino_conv.png", "fox_conv.png", "bear_conv.png",
+};
+
+constexpr double kPreviewX = 384;
+constexpr double kPreviewY = 542;
+constexpr std::int64_t kPreviewWaitMs = 100;
+constexpr int kJingleCutoffMs = 2200;
+
+}  // namespace
+
+PuzzleFrame::PuzzleFrame(engine::Engine& engine, int caseNumber)
+    : LevelFrame(engine, caseNumber, Level::A) {}
+
+void PuzzleFrame::addPreviewButton() {
+    addButton("game_previewbtn.png", kPreviewX, kPreviewY, [this] { previewbtn_fn(); });
+}
+
+std::shared_ptr<engine::Image> PuzzleFrame::addHighlight(const std::string& file) {
+    highlight_ = image(file, 0, 0, false);
+    return highlight_;
+}
+
+void PuzzleFrame::addPreviewAndConversation(Conversation layout) {
+    layout_ = layout;
+    const std::string preview = cases::caseScene(caseNumber(), "a_preview.png");
+    if (layout == Conversation::OverPreview) preview_ = image(preview, 0, 0, false);
+    conversation_ = image(conversationBackground(caseNumber(), Level::A), 0, 0, false);
+    character_ = image(kCharacters.at(caseNumber() - 1), 0, 0, false);
+    if (layout == Conversation::UnderPreview) preview_ = image(preview, 0, 0, false);
+}
+
+void PuzzleFrame::startPlay(std::function<bool()> solved, std::int64_t everyMs) {
+    solved_ = std::move(solved);
+    auto look = [this] {
+        if (solved_()) complete();
+    };
+    winCheck_ = everyMs > 0 ? every(everyMs, look) : onFrame(look);
+}
+
+void PuzzleFrame::previewbtn_fn() {
+    show(*preview_);
+    hold(Lock::Overlay);
+    enable(*preview_, [this](const engine::TapEvent&) { preview_fn(); });
+}
+
+void PuzzleFrame::preview_fn() {
+    hide(*preview_);
+    disable(*preview_);
+    // Not within this tap: it would reach the controls beneath as well.
+    after(kPreviewWaitMs, [this] {
+        release(Lock::Overlay);
+        offerConversation();
+    });
+}
+
+void PuzzleFrame::offerConversation() {
+    // A conversation that finished under the preview takes taps only once the preview has gone,
+    // so the tap that hides the preview does not also leave the screen.
+    if (!conversationTarget_ || (previewShowing() && layout_ == Conversation::UnderPreview)) return;
+    enable(*conversationTarget_, [this](const engine::TapEvent&) { conversation_fn(); });
+}
+
+void PuzzleFrame::complete() {
+    winCheck_.cancel();
+    if (highlight_) hide(*highlight_);
+    // A preview under the conversation is covered for good, so it takes no more taps; one above
+    // it may still be tapped away to uncover the character.
+    if (layout_ == Conversation::OverPreview) disable(*preview_);
+    show(*conversation_);
+    show(*character_);
+    conversationTarget_ = layout_ == Conversation::UnderPreview ? character_ : conversation_;
+    hold(Lock::Ended);
+    offerConversation();
+    progress().set(store::Table::GameOne, cases::caseScene(caseNumber(), "b"), 1);
+    audio().pauseMusic();
+    audio().jingle(kJingleSound, kJingleCutoffMs);
+}
+
+}  // namespace levels
