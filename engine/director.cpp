@@ -32,6 +32,12 @@ std::string Director::leftoversOf(Owner owner) const {
     note(engine_.frames().countOwnedBy(owner), "frame listener(s)");
     note(engine_.audio().busyChannelsOf(owner), "playing sound(s)");
     note(engine_.audio().loadedBy(owner), "loaded sound(s)");
+    note(engine_.physics().countOwnedBy(owner), "physics body(ies)");
+    note(engine_.physics().handlersOwnedBy(owner), "contact handler(s)");
+    // One world per screen: one still there when the screen has gone is the screen's.
+    const Physics::State world = engine_.physics().state();
+    if (world == Physics::State::Running || world == Physics::State::Paused)
+        out << (out.tellp() > 0 ? ", " : "") << "a " << stateName(world) << " physics world";
     if (current_ && current_->owner() == owner) {
         std::vector<DisplayObject*> objects;
         current_->view()->collect(objects);

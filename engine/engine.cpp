@@ -28,6 +28,7 @@ void Engine::step() {
     timers_.runDue();
     tweens_.step();
     frames_.call();
+    physics_.step();
     director_.afterEvent();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/fonts.h"
 #include "engine/images.h"
 #include "engine/listeners.h"
+#include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/timers.h"
@@ -38,7 +39,8 @@ class Engine {
     //   3. due timers fire (a repeating timer at most once);
     //   4. tweens step;
     //   5. per-frame listeners run;
-    //   6. scenes left during the frame are freed.
+    //   6. the physics world steps, then its contact reports are handed over;
+    //   7. scenes left during the frame are freed.
     // The backend draws after it.
     void step();
 
@@ -64,6 +66,7 @@ class Engine {
     ListenerList<TapFn>& screenTaps() { return screenTaps_; }
     ListenerList<KeyFn>& keys() { return keys_; }
     ListenerList<FrameFn>& frames() { return frames_; }
+    Physics& physics() { return physics_; }
     Audio& audio() { return audio_; }
     Device& device() { return device_; }
     Console& console() { return console_; }
@@ -84,6 +87,7 @@ class Engine {
     ListenerList<TapFn> screenTaps_;
     ListenerList<KeyFn> keys_;
     ListenerList<FrameFn> frames_;
+    Physics physics_;
     Device& device_;
     Audio audio_;
     Console console_;

@@ -38,6 +38,14 @@ struct Affine {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Point apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+    // The map back; a transform that flattens everything (a scale of 0) has none, and gives
+    // the identity.
+    Affine inverse() const {
+        const double det = a * d - b * c;
+        if (det == 0) return {};
+        return {
+            d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+    }
 
     // The axis-aligned box around the transformed rectangle.
     Box boundsOf(double x, double y, double w, double h) const {

@@ -60,6 +60,18 @@ Handle Scene::tween(std::shared_ptr<DisplayObject> target, TweenTo to) {
     return timers_.back();
 }
 
+Body Scene::body(const std::shared_ptr<DisplayObject>& image, const BodyDef& def) {
+    bodies_.push_back(engine_.physics().add(image, def, owner_));
+    return bodies_.back();
+}
+
+Body Scene::body(const Box& shape, const BodyDef& def) {
+    bodies_.push_back(engine_.physics().add(shape, def, owner_));
+    return bodies_.back();
+}
+
+Physics& Scene::physics() const { return engine_.physics(); }
+
 SoundId Scene::loadSound(const std::string& file) {
     const SoundId id = engine_.audio().load(file, owner_);
     sounds_.push_back(id);
@@ -83,6 +95,9 @@ void Scene::teardown() {
     view_->collect(objects);
     for (DisplayObject* o : objects) o->clearTapHandler();
     view_->clear();
+    for (Body& b : bodies_) b.remove();
+    bodies_.clear();
+    engine_.physics().stop();
 }
 
 void Scene::goTo(const std::string& scene, Effect effect) {

@@ -11,6 +11,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/display.h"
 #include "engine/handle.h"
+#include "engine/physics.h"
 #include "engine/tweens.h"
 
 namespace engine {
@@ -57,11 +58,18 @@ class Scene {
     Handle every(std::int64_t ms, std::function<void()> fn);
     Handle tween(std::shared_ptr<DisplayObject> target, TweenTo to);
 
+    // A body that follows `image`, or one of a rectangle nothing shows; the world must be running
+    // (a screen starts it in its load step).
+    Body body(const std::shared_ptr<DisplayObject>& image, const BodyDef& def);
+    Body body(const Box& shape, const BodyDef& def);
+    Physics& physics() const;
+
     SoundId loadSound(const std::string& file);
     Mixer& mixer() const;
 
     // The leave routine every screen shares, in this order: stop and free its sounds, cancel its
-    // timers and tweens, remove its listeners (not the key handlers), remove its display objects.
+    // timers and tweens, remove its listeners (not the key handlers), remove its display objects
+    // and its bodies with their contact handlers, stop the physics world.
     void teardown();
     void goTo(const std::string& scene, Effect effect = Effect::None);
 
@@ -74,6 +82,7 @@ class Scene {
     std::vector<Handle> timers_;
     std::vector<Handle> listeners_;
     std::vector<SoundId> sounds_;
+    std::vector<Body> bodies_;
 };
 
 }  // namespace engine
