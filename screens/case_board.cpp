@@ -10,6 +10,7 @@
 #include "app/screen.h"
 #include "case/case_names.h"
 #include "screens/dialog_layout.h"
+#include "screens/exit_dialog.h"
 
 namespace screens {
 
@@ -41,9 +42,9 @@ constexpr BoardRow kBoardRows[] = {
 // Long enough that the tap on the dialog's no button is over before the buttons under it listen.
 constexpr std::int64_t kReopenMs = 200;
 
-class CaseBoard : public app::Screen {
+class CaseBoard : public ExitDialogScreen {
   public:
-    explicit CaseBoard(engine::Engine& engine) : app::Screen(engine) {
+    explicit CaseBoard(engine::Engine& engine) : ExitDialogScreen(engine) {
         image("main_bg.png", 0, 0);
         for (int i = 0; i < cases::kCases; ++i)
             buttons_[i] =
@@ -58,10 +59,10 @@ class CaseBoard : public app::Screen {
         app::GlowCycle::Frames glow;
         for (int f = 0; f < app::GlowCycle::kFrames; ++f)
             glow[f] = image("game_menu_glow_" + std::to_string(f + 1) + ".png", 0, 0, false);
-        exitButton_ = image("exit_btn.png", dialog::kExitButton.x, dialog::kExitButton.y);
-        exitBackground_ = image("exit_bg.png", dialog::kBackground.x, dialog::kBackground.y, false);
-        exitYes_ = image(dialog::kYesFile, dialog::kYes.x, dialog::kYes.y, false);
-        exitNo_ = image(dialog::kNoFile, dialog::kNo.x, dialog::kNo.y, false);
+        // The board's buttons stay visible under the dialog, so they only go deaf, and come back
+        // after the no's tap is over.
+        addExitDialog(
+            {[this](bool covered) { covered ? disableBoard() : enableBoard(); }, kReopenMs});
 
         app::AudioPlan plan;
         plan.music = "game_menu_conv_start.mp3";
@@ -87,9 +88,6 @@ class CaseBoard : public app::Screen {
         }
 
         enableBoard();
-        enable(*exitButton_, [this](const engine::TapEvent&) { exit_btn_fn(); });
-        enable(*exitYes_, [this](const engine::TapEvent&) { exit_yes_fn(); });
-        enable(*exitNo_, [this](const engine::TapEvent&) { exit_no_fn(); });
         consumeBackKey();
     }
 
@@ -127,34 +125,11 @@ class CaseBoard : public app::Screen {
 
     void back_btn_fn() { leave("main_menu"); }
 
-    void exit_btn_fn() {
-        // Opened again while closing: the buttons under the dialog must stay deaf.
-        reopen_.cancel();
-        disableBoard();
-        showExitDialog(true);
-    }
-    void exit_no_fn() {
-        showExitDialog(false);
-        reopen_ = after(kReopenMs, [this] { enableBoard(); });
-    }
-    void exit_yes_fn() {
-        hide(*exitButton_);
-        leaveApp();
-    }
-
-    // The exit button gives way to the dialog and comes back with its no.
-    void showExitDialog(bool open) {
-        for (const auto& part : {exitBackground_, exitYes_, exitNo_})
-            open ? show(*part) : hide(*part);
-        open ? hide(*exitButton_) : show(*exitButton_);
-    }
-
     std::array<std::shared_ptr<engine::Image>, cases::kCases> buttons_;
     std::array<std::shared_ptr<engine::Image>, cases::kCases> stamps_;
     std::array<std::shared_ptr<engine::Image>, cases::kCases> locks_;
-    std::shared_ptr<engine::Image> back_, exitButton_, exitBackground_, exitYes_, exitNo_;
+    std::shared_ptr<engine::Image> back_;
     std::optional<app::GlowCycle> glow_;
-    engine::Handle reopen_;
 };
 
 }  // namespace

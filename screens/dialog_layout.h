@@ -1,6 +1,7 @@
 #pragma once
-// Where the exit button and the confirmation dialogs lie. The main menu and the case board share
-// them, and both dialogs answer with the same yes and no pictures.
+// Where the exit button and the confirmation dialogs lie: the exit dialog (screens/exit_dialog.h)
+// of the main menu and the case board, and the main menu's reset dialog at the same place; both
+// dialogs answer with the same yes and no pictures.
 
 namespace screens::dialog {
 

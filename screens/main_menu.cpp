@@ -6,6 +6,7 @@
 
 #include "app/screen.h"
 #include "screens/dialog_layout.h"
+#include "screens/exit_dialog.h"
 
 namespace screens {
 
@@ -26,10 +27,6 @@ enum Control {
     ResetBackground,
     ResetYes,
     ResetNo,
-    ExitButton,
-    ExitBackground,
-    ExitYes,
-    ExitNo,
     kControls,
     kDecor = kControls,
 };
@@ -40,7 +37,8 @@ struct Placement {
     Control control;
 };
 
-// Bottom to top. Whether a control shows follows from the menu's state (MainMenu::refresh).
+// Bottom to top, under the exit button and its dialog. Whether a control shows follows from the
+// menu's state (MainMenu::refresh).
 constexpr Placement kImages[] = {
     {"main_bg.png", {0, 0}, kDecor},
     {"main_bg_shadow.png", {0, 0}, kDecor},
@@ -53,20 +51,19 @@ constexpr Placement kImages[] = {
     {"reset_bg.png", dialog::kBackground, ResetBackground},
     {dialog::kYesFile, dialog::kYes, ResetYes},
     {dialog::kNoFile, dialog::kNo, ResetNo},
-    {"exit_btn.png", dialog::kExitButton, ExitButton},
-    {"exit_bg.png", dialog::kBackground, ExitBackground},
-    {dialog::kYesFile, dialog::kYes, ExitYes},
-    {dialog::kNoFile, dialog::kNo, ExitNo},
 };
 
-class MainMenu : public app::Screen {
+class MainMenu : public ExitDialogScreen {
   public:
     MainMenu(engine::Engine& engine, std::shared_ptr<MainMenuMemory> memory)
-        : app::Screen(engine), memory_(std::move(memory)) {
+        : ExitDialogScreen(engine), memory_(std::move(memory)) {
         for (const Placement& p : kImages) {
             auto picture = image(p.file, p.at.x, p.at.y);
             if (p.control != kDecor) controls_[p.control] = picture;
         }
+        // The menu hides what the dialog covers, so it may come back within the no's tap; an
+        // open reset dialog stays open under it.
+        addExitDialog({[this](bool) { refresh(); }});
 
         app::AudioPlan plan;
         plan.music = "main_menu_Case_1_2.mp3";
@@ -81,8 +78,7 @@ class MainMenu : public app::Screen {
             {NewGame, &MainMenu::newgame_fn},  {Continue, &MainMenu::continue_fn},
             {SoundOn, &MainMenu::sound_on_fn}, {SoundOff, &MainMenu::sound_off_fn},
             {Reset, &MainMenu::reset_fn},      {ResetYes, &MainMenu::reset_yes_fn},
-            {ResetNo, &MainMenu::reset_no_fn}, {ExitButton, &MainMenu::exit_btn_fn},
-            {ExitYes, &MainMenu::exit_yes_fn}, {ExitNo, &MainMenu::exit_no_fn},
+            {ResetNo, &MainMenu::reset_no_fn},
         };
         for (const auto& [control, handler] : handlers)
             enable(*controls_[control],
@@ -127,24 +123,13 @@ class MainMenu : public app::Screen {
         refresh();
     }
 
-    void exit_btn_fn() {
-        exitDialogOpen_ = true;
-        refresh();
-    }
-    // Brings back what the exit dialog covered, an open reset dialog included.
-    void exit_no_fn() {
-        exitDialogOpen_ = false;
-        refresh();
-    }
-    void exit_yes_fn() { leaveApp(); }
-
     // Shows exactly the controls of the menu's state. An open dialog hides the buttons beneath
     // it: a shown control would take the taps meant for the dialog lying over it.
     void refresh() {
-        const bool menu = !resetDialogOpen_ && !exitDialogOpen_;
+        const bool menu = !resetDialogOpen_ && !exitDialogOpen();
         const bool newGame = memory_->newgame_flag == 1;
         const bool soundOn = audio().on();
-        const bool answering = resetDialogOpen_ && !exitDialogOpen_;
+        const bool answering = resetDialogOpen_ && !exitDialogOpen();
         std::array<bool, kControls> shownNow{};
         shownNow[NewGame] = menu && newGame;
         shownNow[Continue] = menu && !newGame;
@@ -154,15 +139,12 @@ class MainMenu : public app::Screen {
         shownNow[ResetBackground] = resetDialogOpen_;
         // The exit dialog's own yes and no lie over these, showing the same pictures.
         shownNow[ResetYes] = shownNow[ResetNo] = answering;
-        shownNow[ExitButton] = !exitDialogOpen_;
-        shownNow[ExitBackground] = shownNow[ExitYes] = shownNow[ExitNo] = exitDialogOpen_;
         for (int c = 0; c < kControls; ++c) shownNow[c] ? show(*controls_[c]) : hide(*controls_[c]);
     }
 
     std::shared_ptr<MainMenuMemory> memory_;
     std::array<std::shared_ptr<engine::Image>, kControls> controls_;
     bool resetDialogOpen_ = false;
-    bool exitDialogOpen_ = false;
 };
 
 }  // namespace
