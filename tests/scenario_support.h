@@ -2,6 +2,7 @@
 // Runs the built program on a script, as a player's session would run headless, and reads back
 // what it printed, dumped and saved.
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 
@@ -9,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,10 +32,11 @@ inline std::string readFile(const std::string& path) {
     return s.str();
 }
 
-// What a runner's `dump` wrote, as far as the scenario tests look at it.
+// What a runner's `dump` wrote, as far as the scenario tests look at it; `json` holds all of it.
 struct ScenarioDump {
     struct Drawn {
-        std::string file;
+        std::string file;  // empty for a text
+        std::string text;  // empty for a picture
         double x = 0, y = 0, alpha = 0;
         bool tappable = false;
     };
@@ -42,6 +44,7 @@ struct ScenarioDump {
         std::string state;  // stopped, playing or paused
         std::string sound;  // empty when none
     };
+    nlohmann::json json;
     std::string scene;
     std::vector<Drawn> objects;  // bottom to top
     std::map<int, Channel> channels;
@@ -73,26 +76,32 @@ struct ScenarioDump {
     }
 };
 
-// Reads the runner's dump, one object or channel a line.
-inline ScenarioDump readScenarioDump(const std::string& path) {
-    static const std::regex object(
-        R"re("image": "([^"]*)".*"x": ([-0-9.e]+), "y": ([-0-9.e]+).*"alpha": ([-0-9.e]+).*"tappable": (true|false))re");
-    static const std::regex channel(
-        R"re("channel": ([0-9]+), .*"state": "([a-z]+)", "sound": (?:"([^"]*)"|null))re");
-    static const std::regex scene(R"re("scene": "([^"]*)")re");
+// A string field, or empty where it is null or missing.
+inline std::string textOf(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Reads the dump as the runner wrote it; a dump that is not JSON fails the test and reads empty.
+inline ScenarioDump readDumpText(const std::string& text, const std::string& where) {
     ScenarioDump d;
-    std::istringstream in(readFile(path));
-    for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, object))
-            d.objects.push_back(
-                {m[1], std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5] == "true"});
-        else if (std::regex_search(line, m, channel))
-            d.channels[std::stoi(m[1])] = {m[2], m[3]};
-        else if (d.scene.empty() && std::regex_search(line, m, scene))
-            d.scene = m[1];
+    d.json = nlohmann::json::parse(text, nullptr, false);
+    if (!d.json.is_object()) {
+        ADD_FAILURE() << where << " is not a JSON object:\n" << text;
+        d.json = nlohmann::json::object();
+        return d;
     }
+    d.scene = textOf(d.json, "scene");
+    for (const auto& o : d.json.value("objects", nlohmann::json::array()))
+        d.objects.push_back({textOf(o, "image"), textOf(o, "text"), o.value("x", 0.0),
+                             o.value("y", 0.0), o.value("alpha", 0.0), o.value("tappable", false)});
+    for (const auto& c : d.json.value("channels", nlohmann::json::array()))
+        d.channels[c.value("channel", 0)] = {textOf(c, "state"), textOf(c, "sound")};
     return d;
+}
+
+inline ScenarioDump readScenarioDump(const std::string& path) {
+    return readDumpText(readFile(path), path);
 }
 
 // Runs `detective --headless --script` on `script` with the documents folder `dataDir` and the

@@ -45,12 +45,18 @@ TEST_F(RunnerScenario, SplashHandsOverAtExactly4800Milliseconds) {
     auto r = runScenario("wait 4766\ndump " + work + "/a.json\nwait 1\ndump " + work + "/b.json\n",
                          data);
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string a = testing_support::readFile(work + "/a.json");
-    const std::string b = testing_support::readFile(work + "/b.json");
-    EXPECT_NE(a.find("\"frame\": 143"), std::string::npos) << a.substr(0, 80);
-    EXPECT_NE(a.find("\"image\": \"splash_bg.png\""), std::string::npos);
-    EXPECT_NE(b.find("\"frame\": 144, \"time_ms\": 4800"), std::string::npos) << b.substr(0, 80);
-    EXPECT_EQ(b.find("\"image\": \"splash_bg.png\""), std::string::npos) << "the splash has left";
+    const auto a = testing_support::readScenarioDump(work + "/a.json");
+    const auto b = testing_support::readScenarioDump(work + "/b.json");
+    auto drawsSplash = [](const testing_support::ScenarioDump& d) {
+        for (const auto& o : d.objects)
+            if (o.file == "splash_bg.png") return true;
+        return false;
+    };
+    EXPECT_EQ(a.json.value("frame", -1), 143);
+    EXPECT_TRUE(drawsSplash(a));
+    EXPECT_EQ(b.json.value("frame", -1), 144);
+    EXPECT_EQ(b.json.value("time_ms", -1), 4800);
+    EXPECT_FALSE(drawsSplash(b)) << "the splash has left";
 }
 
 TEST_F(RunnerScenario, MalformedScriptLinesFailWithTheirLineNumber) {

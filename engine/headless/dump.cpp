@@ -1,39 +1,23 @@
+#include "engine/headless/dump.h"
+
 #include <cmath>
 #include <sstream>
 
+#include "engine/engine.h"
 #include "engine/headless/session.h"
 
 namespace engine {
 
 namespace {
 
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char ch : s) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
+// Whole numbers are written without a fraction, so dumps read like the positions the game sets.
+DumpJson number(double v) {
+    if (std::isfinite(v) && std::fabs(v - std::round(v)) < 1e-9 && std::fabs(v) < 1e15)
+        return static_cast<long long>(std::round(v));
+    return v;
 }
 
-// Whole numbers print without a fraction, so dumps read like the positions the game sets.
-std::string num(double v) {
-    if (std::fabs(v - std::round(v)) < 1e-9)
-        return std::to_string(static_cast<long long>(std::round(v)));
-    std::ostringstream out;
-    out.precision(6);
-    out << v;
-    return out.str();
-}
+DumpJson nameOrNull(const std::string* name) { return name ? DumpJson(*name) : DumpJson(); }
 
 const char* stateName(ChannelState s) {
     switch (s) {
@@ -47,40 +31,93 @@ const char* stateName(ChannelState s) {
     return "stopped";
 }
 
-}  // namespace
+// One drawn object. A physics body's fields go here, after what is drawn.
+DumpJson objectEntry(const DisplayObject& o) {
+    const Box b = o.bounds();
+    const bool isImage = o.kind() == DisplayObject::Kind::Image;
+    const bool isText = o.kind() == DisplayObject::Kind::Text;
+    DumpJson e;
+    e["image"] = nameOrNull(isImage ? &static_cast<const Image&>(o).file() : nullptr);
+    e["text"] = nameOrNull(isText ? &static_cast<const Text&>(o).text() : nullptr);
+    e["x"] = number(b.x);
+    e["y"] = number(b.y);
+    e["w"] = number(b.w);
+    e["h"] = number(b.h);
+    e["alpha"] = number(o.effectiveAlpha());
+    e["rotation"] = number(o.rotation);
+    e["scale"] = {number(o.xScale), number(o.yScale)};
+    e["tappable"] = o.hasTapHandler();
+    return e;
+}
 
-std::string HeadlessSession::dumpJson() const {
-    std::ostringstream out;
-    out << "{ \"frame\": " << engine_.clock().frame() << ", \"time_ms\": " << engine_.clock().ms()
-        << ", \"scene\": " << quoted(engine_.director().currentName())
-        << ", \"exited\": " << (engine_.exited() ? "true" : "false") << ",\n  \"objects\": [";
+DumpJson objectEntries(Engine& engine) {
     std::vector<DisplayObject*> all;
-    engine_.root()->collect(all);
-    bool first = true;
-    for (DisplayObject* o : all) {
-        const Box b = o->bounds();
-        const bool isImage = o->kind() == DisplayObject::Kind::Image;
-        out << (first ? "\n    " : ",\n    ")
-            << "{ \"image\": " << (isImage ? quoted(static_cast<Image*>(o)->file()) : "null")
-            << ", \"text\": " << (isImage ? "null" : quoted(static_cast<Text*>(o)->text()))
-            << ", \"x\": " << num(b.x) << ", \"y\": " << num(b.y) << ", \"w\": " << num(b.w)
-            << ", \"h\": " << num(b.h) << ", \"alpha\": " << num(o->effectiveAlpha())
-            << ", \"rotation\": " << num(o->rotation) << ", \"scale\": [" << num(o->xScale) << ", "
-            << num(o->yScale) << "], \"tappable\": " << (o->hasTapHandler() ? "true" : "false")
-            << " }";
-        first = false;
-    }
-    out << "\n  ],\n  \"channels\": [";
-    const Mixer& mixer = engine_.audio().mixer();
+    engine.root()->collect(all);
+    DumpJson list = DumpJson::array();
+    for (const DisplayObject* o : all) list.push_back(objectEntry(*o));
+    return list;
+}
+
+DumpJson channelEntries(const Mixer& mixer) {
+    DumpJson list = DumpJson::array();
     for (int c = 1; c <= Mixer::kChannels; ++c) {
         const SoundId s = mixer.soundOn(c);
-        out << (c == 1 ? "\n    " : ",\n    ") << "{ \"channel\": " << c
-            << ", \"volume\": " << num(mixer.volume(c)) << ", \"state\": \""
-            << stateName(mixer.state(c))
-            << "\", \"sound\": " << (s ? quoted(mixer.nameOf(s)) : "null") << " }";
+        const std::string name = s ? mixer.nameOf(s) : "";
+        DumpJson e;
+        e["channel"] = c;
+        e["volume"] = number(mixer.volume(c));
+        e["state"] = stateName(mixer.state(c));
+        e["sound"] = nameOrNull(s ? &name : nullptr);
+        list.push_back(std::move(e));
     }
-    out << "\n  ],\n  \"timers\": " << engine_.timers().count() << ", \"physics\": \"none\" }";
+    return list;
+}
+
+// A name that is not valid UTF-8 is written with replacement characters rather than failing the
+// whole dump.
+std::string compact(const DumpJson& value) {
+    return value.dump(-1, ' ', false, DumpJson::error_handler_t::replace);
+}
+
+}  // namespace
+
+DumpJson dumpState(Engine& engine) {
+    DumpJson d;
+    d["frame"] = engine.clock().frame();
+    d["time_ms"] = engine.clock().ms();
+    d["scene"] = engine.director().currentName();
+    d["exited"] = engine.exited();
+    d["objects"] = objectEntries(engine);
+    d["channels"] = channelEntries(engine.audio().mixer());
+    d["timers"] = engine.timers().count();
+    d["physics"] = "none";
+    // Further sections of the run (the adverts requested) are added here, after the stage.
+    return d;
+}
+
+std::string dumpText(const DumpJson& state) {
+    std::ostringstream out;
+    out << "{";
+    bool firstField = true;
+    for (const auto& [key, value] : state.items()) {
+        out << (firstField ? "\n  " : ",\n  ") << compact(DumpJson(key)) << ": ";
+        firstField = false;
+        if (!value.is_array() || value.empty()) {
+            out << compact(value);
+            continue;
+        }
+        out << "[";
+        bool firstEntry = true;
+        for (const auto& entry : value) {
+            out << (firstEntry ? "\n    " : ",\n    ") << compact(entry);
+            firstEntry = false;
+        }
+        out << "\n  ]";
+    }
+    out << "\n}";
     return out.str();
 }
+
+std::string HeadlessSession::dumpJson() const { return dumpText(dumpState(engine_)); }
 
 }  // namespace engine
