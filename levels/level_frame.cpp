@@ -144,10 +144,17 @@ void LevelFrame::addHearts() {
 }
 
 int LevelFrame::loseLife(int cutoffMs) {
-    if (lives_ > 0) --lives_;
-    audio().jingle(kLifeLostSound, cutoffMs);
+    dropLife();
+    playLifeLost(cutoffMs);
     return lives_;
 }
+
+int LevelFrame::dropLife() {
+    if (lives_ > 0) --lives_;
+    return lives_;
+}
+
+void LevelFrame::playLifeLost(int cutoffMs) { audio().jingle(kLifeLostSound, cutoffMs); }
 
 void LevelFrame::showLives() {
     for (std::size_t k = 0; k < fullHearts_.size(); ++k) {

@@ -82,6 +82,9 @@ class LevelFrame : public app::Screen {
     // One life less, never below none, with the life-lost sound cut off after `cutoffMs`.
     // Returns the lives left.
     int loseLife(int cutoffMs = 500);
+    // The two halves of losing a life, for a level whose loss is sometimes silent.
+    int dropLife();
+    void playLifeLost(int cutoffMs = 500);
     // Heart k full while at least k lives are left.
     void showLives();
 
