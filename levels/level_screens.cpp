@@ -1,5 +1,6 @@
 #include "levels/level_screens.h"
 
+#include "levels/action/robot_level.h"
 #include "levels/puzzle/rotation_puzzle.h"
 #include "levels/puzzle/sliding_puzzle.h"
 #include "levels/puzzle/swap_puzzle.h"
@@ -9,5 +10,6 @@ void registerLevelScreens(engine::SceneRegistry& registry) {
     registerSwapPuzzles(registry);
     registerRotationPuzzles(registry);
     registerSlidingPuzzles(registry);
+    registerRobotLevel(registry);
 }
 }  // namespace levels

@@ -1,0 +1,205 @@
+#include "levels/action/robot_level.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/screen.h"
+#include "levels/level_frame.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kRobots = 19;
+constexpr int kLoadingFrames = 4;
+constexpr int kLoadingTicks = 20;
+constexpr int kHearts = 3;
+constexpr std::int64_t kTickMs = 100;
+constexpr std::int64_t kFlashMs = 200;
+constexpr int kLifeLostCutoffMs = 500;
+constexpr int kFirstX = 156;
+constexpr int kLastX = 728;
+constexpr double kRobotY = 230;
+constexpr double kLoadingX = 217;
+constexpr double kLoadingY = 399;
+
+// How the robot on show grows: on every step the factor rises by 0.005 and multiplies the scale.
+// The factor is a running double sum, which after sixteen steps is still a hair under 1.08, so a
+// robot explodes on its seventeenth step.
+struct Growth {
+    static constexpr double kStartScale = 0.4;
+    static constexpr double kStep = 0.005;
+    static constexpr double kExplodeAt = 1.08;
+
+    double factor = 1;
+
+    // Grows `scale` by one step; true when the robot is now full size.
+    bool step(double& scale) {
+        factor += kStep;
+        scale *= factor;
+        return factor >= kExplodeAt;
+    }
+
+    // The scale a robot has when it explodes.
+    static double fullScale() {
+        Growth growth;
+        double scale = kStartScale;
+        while (!growth.step(scale)) {
+        }
+        return scale;
+    }
+};
+
+class RobotLevel : public LevelFrame {
+  public:
+    explicit RobotLevel(engine::Engine& engine) : LevelFrame(engine, 1, Level::C) {
+        // The frame waits, hidden, under the loading screen.
+        addBackground();
+        background_ = topImage();
+        hide(*background_);
+        field_ = image("game_1_c_bg.png", 42, 42, false);
+        addMenuButton();
+        menuButton_ = topImage();
+        hide(*menuButton_);
+        loadingBackdrop_ = image("loading_bg.png", 0, 0);
+        for (int f = 1; f <= kLoadingFrames; ++f)
+            loading_[f - 1] =
+                image("loading_" + std::to_string(f) + ".png", kLoadingX, kLoadingY, f == 1);
+        addHearts();
+        hideHearts();
+        for (int k = 1; k <= kRobots; ++k) {
+            auto& robot = robots_[k - 1];
+            robot = addControl(
+                "game_1_c_robo.png", engine.random().between(kFirstX, kLastX), kRobotY,
+                [this, k] { robo_fn(k); }, false);
+            setScale(*robot, Growth::kStartScale);
+        }
+        broken_ = image("game_1_c_robo_broken.png", 0, 0, false);
+        setScale(*broken_, Growth::kStartScale);
+        explosion_ = image("game_1_c_robo_explode.png", 0, 0, false);
+        setScale(*explosion_, Growth::fullScale());
+        addTryAgain(TryAgainTap::Background);
+        tick_ = every(kTickMs, [this] { tick(); });
+    }
+
+  private:
+    static void setScale(engine::Image& image, double scale) {
+        image.xScale = scale;
+        image.yScale = scale;
+    }
+
+    std::shared_ptr<engine::Image> topImage() const {
+        return std::static_pointer_cast<engine::Image>(view()->children().back());
+    }
+
+    void hideHearts() {
+        const auto& all = view()->children();
+        for (auto it = all.end() - 2 * kHearts; it != all.end(); ++it) hide(**it);
+    }
+
+    void tick() {
+        if (!loadingDone_) advanceLoading();
+        if (lives() == 0) return lose();
+        if (!loadingDone_) return;
+        showLives();
+        // A robot shown by an explosion comes later in the order, so it grows in this tick too.
+        for (int k = 1; k <= kRobots; ++k)
+            if (robots_[k - 1]->shown()) grow(k);
+    }
+
+    void advanceLoading() {
+        ++loadingTicks_;
+        hide(*loading_[loadingFrame_ - 1]);
+        loadingFrame_ = loadingFrame_ % kLoadingFrames + 1;
+        show(*loading_[loadingFrame_ - 1]);
+        if (loadingTicks_ < kLoadingTicks) return;
+        loadingDone_ = true;
+        hide(*loadingBackdrop_);
+        for (auto& frame : loading_) hide(*frame);
+        for (auto* shown : {&background_, &field_, &menuButton_, &robots_[0]}) show(**shown);
+        showLives();
+    }
+
+    void grow(int k) {
+        engine::Image& robot = *robots_[k - 1];
+        double scale = robot.xScale;
+        const bool full = growth_.step(scale);
+        setScale(robot, scale);
+        if (!full) return;
+        hide(robot);
+        flash(explosion_, robot, explosionFade_);
+        if (k < kRobots) {
+            next(k);
+            loseLife(kLifeLostCutoffMs);
+            return;
+        }
+        // The last robot's explosion makes no sound: the screen is gone at once, or lost on the
+        // next tick with a sound of its own.
+        dropLife();
+        if (lives() > 0) win();
+    }
+
+    void robo_fn(int k) {
+        engine::Image& robot = *robots_[k - 1];
+        hide(robot);
+        flash(broken_, robot, brokenFade_);
+        if (k == kRobots) return win();
+        next(k);
+    }
+
+    void next(int k) {
+        show(*robots_[k]);
+        growth_ = Growth();
+    }
+
+    // Shows `picture` on the robot's corner and fades it out.
+    void flash(const std::shared_ptr<engine::Image>& picture, const engine::Image& robot,
+               engine::Handle& fade) {
+        picture->x = robot.x;
+        picture->y = robot.y;
+        show(*picture);
+        engine::TweenTo to;
+        to.timeMs = kFlashMs;
+        to.alpha = 0;
+        fade = tween(picture, to);
+    }
+
+    void lose() {
+        showLives();
+        tick_.cancel();
+        // Hidden for good: its fade would bring it back.
+        explosionFade_.cancel();
+        hide(*explosion_);
+        showTryAgain();
+        hide(*field_);
+        hide(*menuButton_);
+        if (!soundOn()) return;
+        audio().pauseMusic();
+        playLifeLost(kLifeLostCutoffMs);
+    }
+
+    void win() {
+        tick_.cancel();
+        progress().set(store::Table::GameMenu, "game_2", 1);
+        leaveToEndScreen();
+    }
+
+    std::shared_ptr<engine::Image> background_, field_, menuButton_, loadingBackdrop_;
+    std::array<std::shared_ptr<engine::Image>, kLoadingFrames> loading_;
+    std::array<std::shared_ptr<engine::Image>, kRobots> robots_;
+    std::shared_ptr<engine::Image> broken_, explosion_;
+    engine::Handle tick_, explosionFade_, brokenFade_;
+    Growth growth_;
+    int loadingFrame_ = 1;
+    int loadingTicks_ = 0;
+    bool loadingDone_ = false;
+};
+
+}  // namespace
+
+void registerRobotLevel(engine::SceneRegistry& registry) {
+    app::registerScreen<RobotLevel>(registry, "game_1_c", nullptr);
+}
+
+}  // namespace levels
