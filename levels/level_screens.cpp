@@ -1,5 +1,6 @@
 #include "levels/level_screens.h"
 
+#include "levels/action/bomb_level.h"
 #include "levels/action/robot_level.h"
 #include "levels/puzzle/rotation_puzzle.h"
 #include "levels/puzzle/sliding_puzzle.h"
@@ -11,5 +12,6 @@ void registerLevelScreens(engine::SceneRegistry& registry) {
     registerRotationPuzzles(registry);
     registerSlidingPuzzles(registry);
     registerRobotLevel(registry);
+    registerBombLevel(registry);
 }
 }  // namespace levels

@@ -1,0 +1,97 @@
+#include "levels/action/bomb_level.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/screen.h"
+#include "levels/level_frame.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kBombs = 10;
+constexpr std::int64_t kCheckMs = 5;  // runs once a frame
+
+struct Place {
+    double x, y;
+};
+
+// Bomb k lies at kBombPlaces[k - 1]; bombs 3, 9 and 10 start hidden under their covers.
+constexpr std::array<Place, kBombs> kBombPlaces = {{{404, 48},
+                                                    {278, 275},
+                                                    {423, 426},
+                                                    {192, 448},
+                                                    {561, 376},
+                                                    {650, 303},
+                                                    {595, 236},
+                                                    {394, 378},
+                                                    {302, 316},
+                                                    {302, 155}}};
+constexpr int kUnderMat = 3;
+constexpr int kInCupboard = 9;
+constexpr int kBehindPicture = 10;
+
+class BombLevel : public LevelFrame {
+  public:
+    explicit BombLevel(engine::Engine& engine)
+        : LevelFrame(engine, 4, Level::C,
+                     // The jingle's channel is claimed as well, though the room plays neither
+                     // effect.
+                     levelAudio(4, Level::C, {{kJingleSound, kJingleChannel}})) {
+        image("game_4_c_bg.png", 43, 45);
+        // A hidden image is never hit, so every control keeps its handler all the time.
+        for (int k = 1; k <= kBombs; ++k) {
+            const Place& at = kBombPlaces[k - 1];
+            const bool covered = k == kUnderMat || k == kInCupboard || k == kBehindPicture;
+            bombs_[k - 1] = addControl(
+                "game_4_c_bomb_" + std::to_string(k) + ".png", at.x, at.y,
+                [this, k] { bomb_fn(k); }, !covered);
+        }
+        mat_ = addControl("game_4_c_mat.png", 347, 425, [this] { uncover(mat_, kUnderMat); });
+        closedCupboard_ = addControl("game_4_c_left_cub_closed.png", 302, 316,
+                                     [this] { uncover(closedCupboard_, kInCupboard); });
+        emptyCupboard_ = image("game_4_c_left_cub_empty.png", 302, 316, false);
+        picture_ =
+            addControl("game_4_c_pic.png", 308, 165, [this] { uncover(picture_, kBehindPicture); });
+        emptyPicturePlace_ = image("game_4_c_pic_empty.png", 302, 155, false);
+        // The frame lies over the room, which is played through its open middle.
+        addBackground();
+        addMenuButton();
+        check_ = every(kCheckMs, [this] { checkFound(); });
+    }
+
+  private:
+    void uncover(const std::shared_ptr<engine::Image>& cover, int bomb) {
+        hide(*cover);
+        show(*bombs_[bomb - 1]);
+    }
+
+    void bomb_fn(int k) {
+        hide(*bombs_[k - 1]);
+        if (k == kInCupboard) show(*emptyCupboard_);
+        if (k == kBehindPicture) show(*emptyPicturePlace_);
+    }
+
+    void checkFound() {
+        for (const auto& bomb : bombs_)
+            if (bomb->shown()) return;
+        if (mat_->shown() || !emptyCupboard_->shown() || !emptyPicturePlace_->shown()) return;
+        check_.cancel();
+        leaveToEndScreen();
+    }
+
+    std::array<std::shared_ptr<engine::Image>, kBombs> bombs_;
+    std::shared_ptr<engine::Image> mat_, closedCupboard_, emptyCupboard_, picture_,
+        emptyPicturePlace_;
+    engine::Handle check_;
+};
+
+}  // namespace
+
+void registerBombLevel(engine::SceneRegistry& registry) {
+    app::registerScreen<BombLevel>(registry, "game_4_c", nullptr);
+}
+
+}  // namespace levels
