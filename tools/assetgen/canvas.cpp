@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <string>
 
 namespace assetgen {
 
@@ -88,6 +89,39 @@ void Canvas::verticalGradient(double y, double h, const Rgba& top, const Rgba& b
     cairo_pattern_destroy(p);
 }
 
+namespace {
+
+bool lastLineIsOneWord(PangoLayout* layout) {
+    int lines = pango_layout_get_line_count(layout);
+    if (lines < 2) return false;
+    PangoLayoutLine* last = pango_layout_get_line_readonly(layout, lines - 1);
+    std::string words(pango_layout_get_text(layout) + last->start_index, last->length);
+    size_t b = words.find_first_not_of(' '), e = words.find_last_not_of(' ');
+    return b == std::string::npos || words.substr(b, e - b + 1).find(' ') == std::string::npos;
+}
+
+// A word alone on the last line reads as an afterthought: narrow the lines until it has company,
+// as long as the text still fits; otherwise keep the first wrapping. Gives how far the narrower
+// lines move in to stay centred.
+double keepLastLineCompany(PangoLayout* layout, double w, double h, int* height) {
+    if (!lastLineIsOneWord(layout)) return 0;
+    const int lines = pango_layout_get_line_count(layout);
+    for (double narrower = w * 0.96; narrower >= w * 0.6; narrower -= w * 0.04) {
+        pango_layout_set_width(layout, static_cast<int>(narrower * PANGO_SCALE));
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(layout, nullptr, &logical);
+        if (pango_layout_get_line_count(layout) == lines && !lastLineIsOneWord(layout) &&
+            logical.height <= h) {
+            *height = logical.height;
+            return (w - narrower) / 2;
+        }
+    }
+    pango_layout_set_width(layout, static_cast<int>(w * PANGO_SCALE));
+    return 0;
+}
+
+}  // namespace
+
 void Canvas::text(const std::string& utf8, double x, double y, double w, double h,
                   TextStyle style) const {
     cairo_save(cr_);
@@ -116,6 +150,7 @@ void Canvas::text(const std::string& utf8, double x, double y, double w, double 
         inkH = logical.height;
         if (logical.height <= h && logical.width <= w + 0.5) break;
     }
+    x += keepLastLineCompany(layout, w, h, &inkH);
     cairo_move_to(cr_, x, y + (h - inkH) / 2);
     if (style.outline > 0) {
         pango_cairo_layout_path(cr_, layout);

@@ -379,16 +379,17 @@ void drawHand(const Canvas& c, double x, double y, double size) {
     c.strokeWith(kInk, 4);
 }
 
+// The strip ends at the screen's bottom edge: the words fill its height, and the pill's outline
+// stays inside it.
 void drawTapHint(Canvas& c) {
     double w = c.width(), h = c.height();
-    double pw = 300;
-    c.roundedRect((w - pw) / 2, 1, pw, h - 2, (h - 2) / 2);
-    c.fillPreserve(kCream.withAlpha(0.9));
-    c.strokeWith(kOrange, 2.5);
-    TextStyle s;
-    s.size = h * 0.72;
-    s.colour = kInk;
-    c.text("Tap to go on", (w - pw) / 2 + 10, 0, pw - 20, h, s);
+    double pw = 340;
+    c.roundedRect((w - pw) / 2, 1.5, pw, h - 3, (h - 3) / 2);
+    c.fillPreserve(kOrange);
+    c.strokeWith(kInk, 2.5);
+    TextStyle s = labelStyle(h * 0.84);
+    s.outline = 3;
+    c.text("Tap to go on", (w - pw) / 2 + 12, -4, pw - 24, h + 4, s);
 }
 
 void drawTryAgain(Canvas& c) {
