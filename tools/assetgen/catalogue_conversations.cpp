@@ -1,11 +1,16 @@
 // Conversation screens: line pictures, the cast, and the backgrounds they are told on.
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue.h"
 #include "draw_conversation.h"
+#include "draw_props.h"
 #include "draw_scenes.h"
 #include "draw_vehicles.h"
+#include "palette.h"
 
 namespace assetgen {
 
@@ -56,15 +61,167 @@ bool lineOf(const Story& story, const std::string& name, Line* line, std::string
     return true;
 }
 
-// Level C conversations happen where the action is. In case 1 the broken robot stands on the
-// shop floor between the speakers, where neither of them hides it.
+// Level C conversations happen where the action is. Case 1's robot is no part of the toy shop's
+// background: its lines draw it broken or mended, as they tell it.
 void drawActionConversationBackground(Canvas& c, int caseNumber) {
-    if (caseNumber != 1) {
-        drawPlace(c, placeOfCase(caseNumber), {0, 0, 960, 640}, View::Action);
-        return;
+    if (caseNumber == 1)
+        drawPlace(c, Place::ToyShop, {0, 0, 960, 640});
+    else
+        drawConversationPlace(c, caseNumber, true, {0, 0, 960, 640});
+}
+
+// The big robot stands between the speakers, taller than they are.
+constexpr Box kBigRobot{345, 236, 290, 364};
+
+void brokenRobot(const Canvas& c) { drawRobot(c, kBigRobot, RobotState::Broken); }
+void mendedRobot(const Canvas& c) { drawRobot(c, kBigRobot, RobotState::Happy); }
+void littleRobotsComingOut(const Canvas& c) {
+    brokenRobot(c);
+    for (Box b : {Box{352, 470, 104, 128}, Box{556, 478, 96, 120}, Box{456, 500, 86, 106}})
+        drawRobot(c, b, RobotState::Happy);
+}
+
+// The hen yard's tree stands at the right, its crown from y 60 to 300.
+constexpr Box kTreeCrown{692, 50, 268, 260};
+
+void egg(const Canvas& c, double x, double y, double size, double tilt = 0) {
+    Saved saved(c);
+    cairo_translate(c.cr(), x, y);
+    cairo_rotate(c.cr(), tilt);
+    drawProp(c, Prop::Egg, {int(-size / 2), int(-size * 0.65), int(size), int(size * 1.3)},
+             PropStyle::Colour);
+}
+
+void nestWithEggs(const Canvas& c) {
+    for (int i = 0; i < 3; ++i) egg(c, 776 + i * 40, 146 - (i % 2) * 10, 66);
+    c.ellipse(816, 172, 84, 26);
+    c.fillPreserve(palette::kBrown);
+    c.strokeWith(palette::kInk, 4);
+}
+
+void tailInTheTree(const Canvas& c) {
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(c.cr(), 724, 270);
+        cairo_curve_to(c.cr(), 740, 320, 700, 350, 728, 412);
+        c.strokeWith(pass ? palette::kOrange : palette::kInk, pass ? 24 : 32);
     }
-    drawPlace(c, Place::ToyShop, {0, 0, 960, 640});
-    drawRobot(c, {385, 330, 190, 240}, RobotState::Broken);
+    c.ellipse(728, 414, 14, 14);
+    c.fillPreserve(palette::kWhite);
+    c.strokeWith(palette::kInk, 4);
+}
+
+void eggsFalling(const Canvas& c) {
+    nestWithEggs(c);
+    const double eggs[3][3] = {{700, 300, -0.4}, {640, 400, 0.3}, {730, 470, 0.6}};
+    for (auto& e : eggs) {
+        for (int k = 1; k <= 2; ++k) {  // lines above each egg say it falls
+            cairo_move_to(c.cr(), e[0] - 18 + k * 12, e[1] - 40);
+            cairo_line_to(c.cr(), e[0] - 18 + k * 12, e[1] - 74);
+        }
+        c.strokeWith(palette::kInk.withAlpha(0.5), 4);
+        egg(c, e[0], e[1], 66, e[2]);
+    }
+}
+
+void basketOfEggs(const Canvas& c) {
+    for (int i = 0; i < 5; ++i) egg(c, 404 + i * 38, 470 - (i % 2) * 14, 62);
+    drawProp(c, Prop::Basket, {350, 420, 260, 190}, PropStyle::Colour);
+}
+
+void flowersForHen(const Canvas& c) {
+    basketOfEggs(c);
+    drawProp(c, Prop::Sunflower, {560, 360, 130, 250}, PropStyle::Colour);
+    drawProp(c, Prop::Sunflower, {660, 390, 110, 220}, PropStyle::Colour);
+}
+
+void henIsHappy(const Canvas& c) {
+    basketOfEggs(c);
+    drawCharacter(c, Species::Hen, 630, 600, 230, -1);
+}
+
+// Rhino's clock on a little table, with the paw print the mole points at.
+void pawPrintOnTheClock(const Canvas& c) {
+    c.roundedRect(400, 430, 200, 24, 6);
+    c.fillPreserve(palette::kBrown);
+    c.strokeWith(palette::kInk, 4);
+    for (double x : {420.0, 568.0}) {
+        cairo_rectangle(c.cr(), x, 454, 12, 146);
+        c.fillPreserve(palette::kBrown);
+        c.strokeWith(palette::kInk, 3);
+    }
+    drawProp(c, Prop::Clock, {430, 290, 140, 140}, PropStyle::Colour);
+    c.ellipse(512, 372, 11, 9);
+    c.fillWith(palette::kInk.withAlpha(0.75));
+    for (int i = 0; i < 4; ++i) {
+        c.ellipse(496 + i * 10.5, 356 - (i % 3 ? 4 : 0), 4, 4.5);
+        c.fillWith(palette::kInk.withAlpha(0.75));
+    }
+}
+
+void tailMarkOnTheFloor(const Canvas& c) {
+    cairo_move_to(c.cr(), 380, 560);
+    cairo_curve_to(c.cr(), 450, 520, 520, 600, 640, 530);
+    c.strokeWith(palette::kGrey.mix(palette::kInk, 0.4), 6);
+}
+
+void toolsOnTheRoad(const Canvas& c, bool withFur) {
+    drawProp(c, Prop::Spanner, {390, 470, 120, 120}, PropStyle::Colour);
+    drawProp(c, Prop::FuelCan, {500, 480, 110, 120}, PropStyle::Colour);
+    if (!withFur) return;
+    for (int i = 0; i < 5; ++i) {  // grey tufts of stripy fur on the tools
+        double x = 420 + i * 34, y = 520 + (i % 2) * 30;
+        cairo_move_to(c.cr(), x, y);
+        cairo_curve_to(c.cr(), x + 8, y - 12, x + 16, y - 4, x + 22, y - 16);
+        c.strokeWith(i % 2 ? palette::kInk : palette::kGrey, 6);
+    }
+}
+
+void boatHome(const Canvas& c) { drawBoat(c, {400, 300, 210, 136}); }
+
+// What some lines are about, drawn into their line pictures (these screens lay lines under the
+// cast) and kept clear of their bubbles.
+struct LineArt {
+    const char* picture;
+    std::function<void(const Canvas&)> draw;
+    std::optional<Box> keepClear = std::nullopt;
+};
+
+const std::vector<LineArt>& lineArt() {
+    static const std::vector<LineArt> rows = {
+        {"game_1_c_intro_d1.png", brokenRobot},
+        {"game_1_c_intro_d2.png", brokenRobot},
+        {"game_1_c_intro_d3.png", brokenRobot},
+        {"game_1_c_intro_d4.png", brokenRobot},
+        {"game_1_c_intro_d5.png", littleRobotsComingOut},
+        {"game_1_c_intro_d6.png", littleRobotsComingOut},
+        {"game_1_c_intro_d7.png", brokenRobot},
+        {"game_1_c_end_d1.png", mendedRobot},
+        {"game_1_c_end_d2.png", mendedRobot},
+        {"game_1_c_end_d3.png", mendedRobot},
+        {"game_1_c_end_d4.png", mendedRobot},
+        {"game_2_b_d1.png", [](const Canvas& c) { toolsOnTheRoad(c, false); }},
+        {"game_2_b_d2.png", [](const Canvas& c) { toolsOnTheRoad(c, true); }},
+        {"game_3_b_d1.png", nullptr, kTreeCrown},
+        {"game_3_b_d2.png", tailInTheTree, kTreeCrown},
+        {"game_3_b_d3.png", nullptr, kTreeCrown},
+        {"game_3_c_intro_d1.png", nestWithEggs, kTreeCrown},
+        {"game_3_c_intro_d2.png", eggsFalling, Box{600, 40, 360, 460}},
+        {"game_3_c_intro_d3.png", eggsFalling, Box{600, 40, 360, 460}},
+        {"game_3_c_intro_d4.png", eggsFalling},
+        {"game_3_c_end_d1.png", basketOfEggs},
+        {"game_3_c_end_d2.png", flowersForHen},
+        {"game_3_c_end_d3.png", henIsHappy},
+        {"game_4_b_d2.png", pawPrintOnTheClock},
+        {"game_4_b_d3.png", tailMarkOnTheFloor},
+        {"game_5_c_end_d1.png", boatHome},
+    };
+    return rows;
+}
+
+const LineArt* lineArtOf(const std::string& picture) {
+    for (const LineArt& row : lineArt())
+        if (picture == row.picture) return &row;
+    return nullptr;
 }
 
 }  // namespace
@@ -88,8 +245,11 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
                     "game_" + std::to_string(n) + "_" + family.infix + std::to_string(k) + ".png";
                 Line line;
                 if (!lineOf(story, name, &line, error)) return false;
-                out.add(name, kScreen, [line, stage = family.stage](Canvas& c) {
-                    drawSpeech(c, line.speaker, line.words, stage);
+                const LineArt* art = lineArtOf(name);
+                out.add(name, kScreen, [line, art, stage = family.stage](Canvas& c) {
+                    if (art && art->draw) art->draw(c);
+                    drawSpeech(c, line.speaker, line.words, stage,
+                               art ? art->keepClear : std::nullopt);
                 });
             }
     for (const CastRow& row : kCast)
@@ -115,7 +275,9 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
         std::string first = caseConversationBackground(n);
         std::string second =
             n == 1 ? "game_1_c_conv_bg.png" : "game_" + std::to_string(n) + "_c_conv.png";
-        out.add(first, kScreen, [n](Canvas& c) { drawPlace(c, placeOfCase(n), {0, 0, 960, 640}); });
+        out.add(first, kScreen, [n](Canvas& c) {
+            drawConversationPlace(c, n, false, {0, 0, 960, 640});
+        });
         out.add(second, kScreen, [n](Canvas& c) { drawActionConversationBackground(c, n); });
     }
     return true;

@@ -165,8 +165,13 @@ void drawSplash(Canvas& c) {
     }
 }
 
-// The case's place, softened, with a board behind the three level cards.
+// The case's place, softened, with a board behind the three level cards. Case 5's story is told on
+// its menu's background, so that one is the beach the story happens on, with no board.
 void drawCaseMenuBackground(Canvas& c, int caseNumber) {
+    if (caseNumber == 5) {
+        drawConversationPlace(c, caseNumber, false, {0, 0, 960, 640});
+        return;
+    }
     drawPlace(c, placeOfCase(caseNumber), {0, 0, 960, 640});
     cairo_rectangle(c.cr(), 0, 0, 960, 640);
     c.fillWith(kCream.withAlpha(0.3));

@@ -1,5 +1,6 @@
 #include "draw_conversation.h"
 
+#include <algorithm>
 #include <map>
 
 #include "palette.h"
@@ -34,7 +35,8 @@ std::string displayName(const std::string& speaker) {
 void bubble(Canvas& c, double x, double y, double w, double h, double tipX, double tipY,
             const Rgba& border) {
     cairo_t* cr = c.cr();
-    double baseX = tipX < x + w / 2 ? x + 70 : x + w - 70;
+    // the tail leaves the body as near the tip as the rounded corners allow
+    double baseX = std::clamp(tipX, x + 70, x + w - 70);
     // tail first, then the body over its root, both inside one outline
     cairo_move_to(cr, baseX - 32, y + h - 12);
     cairo_line_to(cr, tipX, tipY);
@@ -57,6 +59,10 @@ void bubble(Canvas& c, double x, double y, double w, double h, double tipX, doub
     c.fillWith(kWhite);
 }
 
+bool overlaps(const Box& a, const Box& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
 }  // namespace
 
 void drawCastMember(Canvas& c, Species who, Stage stage) {
@@ -64,7 +70,8 @@ void drawCastMember(Canvas& c, Species who, Stage stage) {
     drawCharacter(c, who, s.x, s.footY, s.height, who == Species::Hero ? -1 : 1);
 }
 
-void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words, Stage stage) {
+void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words, Stage stage,
+                const std::optional<Box>& keepClear) {
     TextStyle text;
     text.size = 40;
     text.colour = kInk;
@@ -83,12 +90,20 @@ void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words,
     }
     Spot s = spotOf(who, stage);
     bool speakerLeft = s.x < 480;
-    double w = stage == Stage::Big ? 500 : 560, h = stage == Stage::Big ? 220 : 200;
+    // Beside the speaker, towards the middle of the screen; the small stage keeps its bubbles high
+    // so the place between the speakers shows.
+    double w = stage == Stage::Big ? 500 : 560, h = stage == Stage::Big ? 220 : 184;
     double x = stage == Stage::Big ? (speakerLeft ? 920 - w : 40) : (speakerLeft ? 370 : 630 - w);
-    double y = stage == Stage::Big ? 60 : 100;
+    double y = stage == Stage::Big ? 60 : 24;
     // the tail points at the speaker's mouth, just beside the face
     double side = speakerLeft ? 1 : -1;
     double tipX = s.x + side * s.height * 0.24, tipY = s.footY - s.height * 0.62;
+    if (keepClear && overlaps({int(x), int(y), int(w), int(h)}, *keepClear)) {
+        // what the line is about stands there: the bubble goes over the speaker's head instead
+        x = speakerLeft ? 20 : 940 - w;
+        tipX = s.x + side * s.height * 0.12;
+        tipY = s.footY - s.height * 1.04;
+    }
     Rgba border = who == Species::Hero ? kOrange : kTeal;
     bubble(c, x, y, w, h, tipX, tipY, border);
     // name tag on the bubble's top edge

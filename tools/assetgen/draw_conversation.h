@@ -1,10 +1,12 @@
 #pragma once
 // Conversation pictures: the cast standing on stage, and speech bubbles near whoever speaks.
 
+#include <optional>
 #include <string>
 
 #include "canvas.h"
 #include "draw_characters.h"
+#include "sizes.h"
 
 namespace assetgen {
 
@@ -13,7 +15,9 @@ namespace assetgen {
 enum class Stage { Big, Small };
 
 void drawCastMember(Canvas& c, Species who, Stage stage);
-// A bubble with the words near the speaker; "narrator" gives a story box with no tail.
-void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words, Stage stage);
+// A bubble with the words near the speaker; "narrator" gives a story box with no tail. A bubble
+// that would cover `keepClear` (what the line is about) moves over the speaker's head.
+void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words, Stage stage,
+                const std::optional<Box>& keepClear = std::nullopt);
 
 }  // namespace assetgen

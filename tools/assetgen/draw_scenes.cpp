@@ -350,16 +350,22 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
             break;
         case Place::Room:
             window(c, a.x + a.w * 0.7, a.y + a.h * 0.12, a.w * 0.2, a.h * 0.3);
-            if (secondView) {  // ready for Rhino's party
+            if (secondView) {  // ready for Rhino's party: balloons tied to a present on the floor,
+                               // between the speakers and under the bubbles
+                const double knotX = a.x + a.w * 0.52, knotY = gy + a.h * 0.06;
                 for (int i = 0; i < 3; ++i) {
                     double bx = a.x + a.w * (0.45 + i * 0.07),
-                           by = a.y + a.h * (0.2 + (i % 2) * 0.06);
+                           by = a.y + a.h * (0.44 + (i % 2) * 0.06);
                     cairo_move_to(cr, bx, by + a.h * 0.07);
-                    cairo_line_to(cr, bx + 6 * s, gy - a.h * 0.1);
+                    cairo_line_to(cr, knotX, knotY);
                     c.strokeWith(kInk, 2);
                     c.ellipse(bx, by, a.w * 0.03, a.h * 0.07);
                     outlined(c, i == 0 ? kRed : i == 1 ? kYellow : kTeal, 3);
                 }
+                c.roundedRect(knotX - a.w * 0.035, knotY, a.w * 0.07, a.h * 0.08, 6);
+                outlined(c, kPink, 3);
+                cairo_rectangle(cr, knotX - a.w * 0.007, knotY, a.w * 0.014, a.h * 0.08);
+                c.fillWith(kYellow);
             }
             c.roundedRect(a.x + a.w * 0.05, gy - a.h * 0.16, a.w * 0.3, a.h * 0.18, 20);
             outlined(c, kPurple);
@@ -378,12 +384,47 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
         case Place::Station:
             stationHouse(c, a.x + a.w * 0.08, gy, a.w * 0.3);
             rails(c, a, a.y + a.h * 0.86);
-            if (secondView) {
-                int tw = int(a.w * 0.3);
-                drawTrain(c, {int(a.x + a.w * 0.55), int(a.y + a.h * 0.86 - tw * 0.75), tw,
+            if (secondView) {  // the train between the speakers, where nobody stands in front of it
+                int tw = int(a.w * 0.27);
+                drawTrain(c, {int(a.x + a.w * 0.4), int(a.y + a.h * 0.86 - tw * 0.75), tw,
                               int(tw * 0.8)});
             }
             break;
+    }
+}
+
+void drawConversationPlace(const Canvas& c, int caseNumber, bool levelC, Box a) {
+    const Place place = placeOfCase(caseNumber);
+    cairo_t* cr = c.cr();
+    if (place == Place::HenYard) {
+        // The tree stands at the right, its crown above the hero and clear of the bubbles that
+        // point at the speakers on the left; the hen house and the fence stay low.
+        drawPlace(c, place, a, View::Backdrop);
+        const double gy = a.y + a.h * 0.66;
+        sun(c, a.x + a.w * 0.1, a.y + a.h * 0.45, a.h * 0.05);
+        henHouse(c, a.x + a.w * 0.36, gy - a.h * 0.16, a.w * 0.16);
+        drawTree(c, a.x + a.w * 0.86, gy + a.h * 0.02, a.h * 0.55, kGreen);
+        for (double x = a.x; x < a.right(); x += 40)
+            cairo_rectangle(cr, x, gy - a.h * 0.06, 12, a.h * 0.1);
+        outlined(c, kCream, 2.5);
+        return;
+    }
+    drawPlace(c, place, a, levelC ? View::Action : View::Usual);
+    if (place == Place::Harbour) {
+        // a sandy beach in front, where the cast stands, and a rock the lighthouse stands on
+        c.ellipse(a.x + a.w * 0.12, a.y + a.h * 0.59, a.w * 0.06, a.h * 0.04);
+        outlined(c, kGrey.mix(kInk, 0.2), 3);
+        cairo_move_to(cr, a.x, a.bottom());
+        cairo_line_to(cr, a.x, a.y + a.h * 0.84);
+        cairo_curve_to(cr, a.x + a.w * 0.3, a.y + a.h * 0.78, a.x + a.w * 0.7, a.y + a.h * 0.8,
+                       a.right(), a.y + a.h * 0.76);
+        cairo_line_to(cr, a.right(), a.bottom());
+        cairo_close_path(cr);
+        outlined(c, hex(0xf3d9a0), 3);
+        for (int i = 0; i < 14; ++i) {
+            c.ellipse(a.x + a.w * (0.05 + i * 0.07), a.y + a.h * (0.9 + (i % 3) * 0.03), 3, 2);
+            c.fillWith(kBrown.withAlpha(0.35));
+        }
     }
 }
 

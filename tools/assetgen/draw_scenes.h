@@ -17,6 +17,11 @@ enum class View { Usual, Action, Backdrop };
 
 void drawPlace(const Canvas& c, Place place, Box area, View view = View::Usual);
 
+// Where case n's conversations are told: its usual place, or with `levelC` the place of its
+// action, arranged so the cast stands on firm ground at the sides and what the lines are about
+// shows between them, under the bubbles.
+void drawConversationPlace(const Canvas& c, int caseNumber, bool levelC, Box area);
+
 // The picture each case is about, filling `area`: the puzzles are cut from it, the case board and
 // the case menus show it small.
 void drawCaseStory(const Canvas& c, int caseNumber, Box area);
