@@ -31,7 +31,8 @@ constexpr double kPuzzleMenuX = 488;
 constexpr double kQuizMenuX = 436;
 constexpr double kBackX = 785;
 constexpr double kBackY = 100;
-constexpr std::array<double, 3> kHeartX = {70, 138, 206};
+constexpr int kHearts = 3;
+constexpr double kHeartStep = 68;
 constexpr double kHeartY = 70;
 
 }  // namespace
@@ -80,7 +81,7 @@ LevelFrame::LevelFrame(engine::Engine& engine, int caseNumber, Level level, app:
     openAudio(std::move(sound));
 }
 
-void LevelFrame::addBackground() { image("game_bg.png", 0, 0); }
+void LevelFrame::addBackground() { background_ = image("game_bg.png", 0, 0); }
 
 void LevelFrame::addButton(const std::string& file, double x, double y,
                            std::function<void()> tapped) {
@@ -138,9 +139,11 @@ void LevelFrame::applyLocks() {
     for (const Control& button : buttons_) apply(button, buttonsOn);
 }
 
-void LevelFrame::addHearts() {
-    for (double x : kHeartX) fullHearts_.push_back(image("life_yes.png", x, kHeartY));
-    for (double x : kHeartX) emptyHearts_.push_back(image("life_no.png", x, kHeartY, false));
+void LevelFrame::addHearts(double firstX) {
+    for (int k = 0; k < kHearts; ++k)
+        fullHearts_.push_back(image("life_yes.png", firstX + k * kHeartStep, kHeartY));
+    for (int k = 0; k < kHearts; ++k)
+        emptyHearts_.push_back(image("life_no.png", firstX + k * kHeartStep, kHeartY, false));
 }
 
 int LevelFrame::loseLife(int cutoffMs) {
@@ -185,6 +188,13 @@ engine::Random& LevelFrame::freshRandom() {
     random.seed(engine().device().wallClockSeconds());
     for (int i = 0; i < 3; ++i) random.between(0, 1);
     return random;
+}
+
+void LevelFrame::hideFrame() {
+    if (background_) hide(*background_);
+    for (Control& button : buttons_) hide(*button.image);
+    for (auto* hearts : {&fullHearts_, &emptyHearts_})
+        for (auto& heart : *hearts) hide(*heart);
 }
 
 void LevelFrame::leaveToCaseMenu() { leave(cases::caseScene(case_, "menu")); }

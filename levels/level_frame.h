@@ -76,8 +76,8 @@ class LevelFrame : public app::Screen {
     void addButton(const std::string& file, double x, double y, std::function<void()> tapped);
 
     // --- Levels with lives ---
-    // Three full hearts, then three empty ones at the same places.
-    void addHearts();
+    // Three full hearts 68 points apart from `firstX`, then three empty ones at the same places.
+    void addHearts(double firstX = 70);
     int lives() const { return lives_; }
     // One life less, never below none, with the life-lost sound cut off after `cutoffMs`.
     // Returns the lives left.
@@ -99,6 +99,10 @@ class LevelFrame : public app::Screen {
     // seconds, three draws thrown away, so entries within one second choose alike.
     engine::Random& freshRandom();
 
+    // Hides the background, the buttons and the hearts, for a level that clears the screen when
+    // it ends.
+    void hideFrame();
+
     void leaveToCaseMenu();
     // A won level B or C goes on to its end conversation.
     void leaveToEndScreen();
@@ -119,6 +123,7 @@ class LevelFrame : public app::Screen {
     unsigned locks_ = 0;
     std::vector<Control> controls_;
     std::vector<Control> buttons_;
+    std::shared_ptr<engine::Image> background_;
 
     int lives_ = 3;
     std::vector<std::shared_ptr<engine::Image>> fullHearts_;

@@ -5,12 +5,16 @@
 #include "levels/puzzle/rotation_puzzle.h"
 #include "levels/puzzle/sliding_puzzle.h"
 #include "levels/puzzle/swap_puzzle.h"
+#include "levels/quiz/option_quiz.h"
+#include "levels/quiz/shadow_match.h"
 
 namespace levels {
 void registerLevelScreens(engine::SceneRegistry& registry) {
     registerSwapPuzzles(registry);
     registerRotationPuzzles(registry);
     registerSlidingPuzzles(registry);
+    registerShadowMatches(registry);
+    registerOptionQuizzes(registry);
     registerRobotLevel(registry);
     registerBombLevel(registry);
 }

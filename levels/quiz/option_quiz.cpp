@@ -1,0 +1,141 @@
+#include "levels/quiz/option_quiz.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/screen.h"
+#include "case/case_names.h"
+#include "levels/level_frame.h"
+#include "levels/quiz/option_places.h"
+#include "levels/quiz/quiz_order.h"
+
+namespace levels {
+
+namespace {
+
+struct Place {
+    double x, y;
+};
+
+struct OptionQuizRow {
+    int caseNumber;
+    Place pictureAt;  // the case picture, "game_2_b_bg.png"
+    Place promptAt;
+    double firstHeartX;
+    // Option k is entry k; its file number gives its pictures' names.
+    const std::vector<layout::OptionPlace>* options;
+};
+
+const std::vector<OptionQuizRow> kOptionQuizzes = {
+    {2, {42, 42}, {740, 380}, 70, &layout::kOptionsCase2},
+    {3, {42, 43}, {710, 330}, 100, &layout::kOptionsCase3},
+    {5, {42, 43}, {710, 72}, 70, &layout::kOptionsCase5},
+    {6, {42, 42}, {676, 60}, 70, &layout::kOptionsCase6},
+};
+
+constexpr std::int64_t kWrongFadeMs = 500;
+constexpr std::int64_t kWinWaitMs = 200;
+
+struct Option {
+    std::shared_ptr<engine::Image> shadow;
+    std::shared_ptr<engine::Image> icon;
+    std::shared_ptr<engine::Image> found;
+    std::shared_ptr<engine::Image> wrong;
+};
+
+class OptionQuiz : public LevelFrame {
+  public:
+    OptionQuiz(engine::Engine& engine, const OptionQuizRow& row)
+        : LevelFrame(engine, row.caseNumber, Level::B),
+          options_(row.options->size()),
+          count_(static_cast<int>(row.options->size())) {
+        const std::string scene = cases::caseScene(row.caseNumber, "b");
+        addBackground();
+        image(scene + "_bg.png", row.pictureAt.x, row.pictureAt.y);
+        addMenuButton();
+        addHearts(row.firstHeartX);
+        auto file = [&](int k, const char* part) {
+            return scene + "_opt" + std::to_string((*row.options)[k - 1].file) + "_" + part +
+                   ".png";
+        };
+        auto at = [&](int k) { return (*row.options)[k - 1]; };
+        for (int k = 1; k <= count_; ++k)
+            options_[k - 1].shadow =
+                addControl(file(k, "bk"), at(k).x, at(k).y, [this, k] { shadow_fn(k); });
+        for (int k = 1; k <= count_; ++k)
+            options_[k - 1].icon = image(file(k, "icon"), row.promptAt.x, row.promptAt.y, false);
+        for (int k = 1; k <= count_; ++k)
+            options_[k - 1].found = image(file(k, "rt"), at(k).x, at(k).y, false);
+        for (int k = 1; k <= count_; ++k)
+            options_[k - 1].wrong = image(file(k, "wr"), at(k).x, at(k).y, false);
+        addTryAgain(TryAgainTap::Background);
+
+        order_ = drawQuizOrder(freshRandom(), count_);
+        for (int k : order_) say(std::to_string(k));
+
+        runtime_ = onFrame([this] { runtime_fn(); });
+    }
+
+  private:
+    // Past the last find no option is asked for, so any tap then counts as wrong.
+    bool asked(int k) const { return position_ <= count_ && order_[position_ - 1] == k; }
+
+    void shadow_fn(int k) {
+        Option& option = options_[k - 1];
+        if (asked(k)) {
+            show(*option.found);
+            ++position_;
+            return;
+        }
+        show(*option.wrong);
+        engine::TweenTo fade;
+        fade.alpha = 0;
+        fade.timeMs = kWrongFadeMs;
+        tween(option.wrong, fade);
+        loseLife();
+    }
+
+    // Play is over: nothing but the try-again overlay, if it shows, takes a tap again.
+    void stopPlay() {
+        hold(Lock::Ended);
+        runtime_.cancel();
+    }
+
+    void runtime_fn() {
+        showLives();
+        if (lives() == 0) {
+            showTryAgain();
+            stopPlay();
+            if (soundOn()) audio().pauseMusic();
+            return;
+        }
+        if (position_ == count_ + 1) {
+            stopPlay();
+            after(kWinWaitMs, [this] { leaveToEndScreen(); });
+            return;
+        }
+        for (int k = 1; k <= count_; ++k) {
+            if (asked(k))
+                show(*options_[k - 1].icon);
+            else
+                hide(*options_[k - 1].icon);
+        }
+    }
+
+    std::vector<Option> options_;
+    int count_;
+    std::vector<int> order_;
+    int position_ = 1;
+    engine::Handle runtime_;
+};
+
+}  // namespace
+
+void registerOptionQuizzes(engine::SceneRegistry& registry) {
+    for (const OptionQuizRow& row : kOptionQuizzes)
+        app::registerScreen<OptionQuiz>(registry, cases::caseScene(row.caseNumber, "b"), nullptr,
+                                        row);
+}
+
+}  // namespace levels
