@@ -14,7 +14,6 @@
 namespace {
 
 using namespace quiz_support;
-using engine::ChannelState;
 
 // A player on one entry: knows the order from the clock.
 struct Player {
@@ -44,19 +43,6 @@ Player enter(GameHarness& game, const OptionQuizCase& q, std::int64_t clock, boo
     return Player{game, q, orderFor(clock, q.count()), 1, {}};
 }
 
-std::vector<std::string> fileOrder(const GameHarness& game) {
-    std::vector<std::string> out;
-    for (const engine::Image* i : game.images()) out.push_back(i->file());
-    return out;
-}
-
-int indexOf(const GameHarness& game, const std::string& file) {
-    const auto all = game.images();
-    for (std::size_t k = 0; k < all.size(); ++k)
-        if (all[k]->file() == file) return static_cast<int>(k);
-    return -1;
-}
-
 int fullHearts(const GameHarness& game) {
     int n = 0;
     for (int k = 1; k <= 3; ++k) n += imageOf(game, "life_yes.png", k)->alpha == 1;
@@ -68,12 +54,6 @@ std::vector<std::string> iconsShown(const GameHarness& game, const OptionQuizCas
     for (int k = 1; k <= q.count(); ++k)
         if (alphaOf(game, q.icon(k)) == 1) out.push_back(q.icon(k));
     return out;
-}
-
-bool anythingSounds(const GameHarness& game) {
-    for (int c = 1; c <= engine::Mixer::kChannels; ++c)
-        if (!game.playing(c).empty()) return true;
-    return false;
 }
 
 const std::int64_t kClocks[] = {1700000000, 1700003333};
@@ -175,20 +155,13 @@ TEST(OptionQuiz, ThreeWrongTapsLoseAndOnlyTheOverlayTakesTapsThen) {
             EXPECT_EQ(alphaOf(game, q.tryAgain), 0) << "the overlay waits for the next frame";
 
             waitFrames(game, 1);
-            EXPECT_EQ(alphaOf(game, q.tryAgain), 1);
-            EXPECT_EQ(alphaOf(game, "try_again.png"), 1);
-            const auto all = game.images();
-            EXPECT_EQ(all.back()->file(), "try_again.png");
-            EXPECT_EQ(all[all.size() - 2]->file(), q.tryAgain);
+            expectTryAgainOnTop(game, q.tryAgain);
             EXPECT_EQ(fullHearts(game), 0);
-            EXPECT_EQ(game.mixer().state(1), ChannelState::Paused);
             EXPECT_EQ(game.playing(2), "game_over_life.mp3") << "the last life-lost sound goes on";
-            EXPECT_FALSE(tappable(game, "game_menubtn.png"));
-            EXPECT_FALSE(tappable(game, "try_again.png"));
             for (int k = 1; k <= q.count(); ++k) EXPECT_FALSE(tappable(game, q.shadow(k)));
             game.wait(1000);
             ASSERT_EQ(game.scene(), q.scene);
-            EXPECT_EQ(game.mixer().state(1), ChannelState::Paused);
+            EXPECT_EQ(game.mixer().state(1), engine::ChannelState::Paused);
             // A tap anywhere lands on the overlay, also over the option asked for.
             const engine::Image* asked = imageOf(game, q.shadow(p.asked()));
             game.tap(asked->x + asked->width() / 2, asked->y + asked->height() / 2);
@@ -245,16 +218,9 @@ TEST(OptionQuiz, SoundFollowsTheSettingAndNeverChangesTheRules) {
             game.wait(200);
             EXPECT_EQ(game.scene(), q.end()) << "two wrong taps are survived";
         }
-        // The music plays twice, then stays silent while the screen waits.
         GameHarness game;
         enter(game, q, kClocks[1]);
-        const std::int64_t length = game.mixer().lengthOf(game.mixer().soundOn(1));
-        ASSERT_GT(length, 0);
-        game.wait(length + 500);
-        EXPECT_EQ(game.playing(1), "main_menu_Case_1_2.mp3");
-        game.wait(length);
-        EXPECT_EQ(game.playing(1), "");
-        EXPECT_EQ(game.scene(), q.scene);
+        expectMusicTwiceThenSilence(game, q.scene);
     }
 }
 

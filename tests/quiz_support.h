@@ -215,6 +215,52 @@ inline std::vector<int> orderOnConsole(const GameHarness& game, const std::strin
     return out;
 }
 
+inline int indexOf(const GameHarness& game, const std::string& file) {
+    const auto all = game.images();
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (all[k]->file() == file) return static_cast<int>(k);
+    return -1;
+}
+
+// Every image of the scene, bottom to top, shown or not.
+inline std::vector<std::string> fileOrder(const GameHarness& game) {
+    std::vector<std::string> out;
+    for (const engine::Image* i : game.images()) out.push_back(i->file());
+    return out;
+}
+
+inline bool anythingSounds(const GameHarness& game) {
+    for (int c = 1; c <= engine::Mixer::kChannels; ++c)
+        if (!game.playing(c).empty()) return true;
+    return false;
+}
+
+// The try-again overlay shows over everything, and nothing but its background takes taps.
+inline void expectTryAgainOnTop(GameHarness& game, const std::string& background) {
+    EXPECT_EQ(alphaOf(game, background), 1);
+    EXPECT_EQ(alphaOf(game, "try_again.png"), 1);
+    const auto all = game.images();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all.back()->file(), "try_again.png");
+    EXPECT_EQ(all[all.size() - 2]->file(), background);
+    EXPECT_TRUE(tappable(game, background));
+    EXPECT_FALSE(tappable(game, "try_again.png"));
+    EXPECT_FALSE(tappable(game, "game_menubtn.png"));
+    EXPECT_EQ(game.mixer().state(1), engine::ChannelState::Paused);
+}
+
+// On a quiz just entered with the sound on: the music plays twice, then stays silent while the
+// screen waits.
+inline void expectMusicTwiceThenSilence(GameHarness& game, const std::string& scene) {
+    const std::int64_t length = game.mixer().lengthOf(game.mixer().soundOn(1));
+    ASSERT_GT(length, 0);
+    game.wait(length + 500);
+    EXPECT_EQ(game.playing(1), "main_menu_Case_1_2.mp3");
+    game.wait(length);
+    EXPECT_EQ(game.playing(1), "");
+    EXPECT_EQ(game.scene(), scene);
+}
+
 // Runs exactly n frames (a frame is 1000/30 ms).
 inline void waitFrames(GameHarness& game, int n) { game.wait(n * 1000LL / 30); }
 

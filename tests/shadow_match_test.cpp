@@ -13,7 +13,6 @@
 namespace {
 
 using namespace quiz_support;
-using engine::ChannelState;
 
 constexpr int kSets = 5;
 
@@ -49,22 +48,10 @@ Player enter(GameHarness& game, const ShadowQuiz& q, std::int64_t clock, bool so
     return Player{game, q, orderFor(clock, kSets)};
 }
 
-std::vector<std::string> fileOrder(const GameHarness& game) {
-    std::vector<std::string> out;
-    for (const engine::Image* i : game.images()) out.push_back(i->file());
-    return out;
-}
-
 std::vector<bool> heartsFull(const GameHarness& game) {
     std::vector<bool> out;
     for (int k = 1; k <= 3; ++k) out.push_back(imageOf(game, "life_yes.png", k)->alpha == 1);
     return out;
-}
-
-bool anythingSounds(const GameHarness& game) {
-    for (int c = 1; c <= engine::Mixer::kChannels; ++c)
-        if (!game.playing(c).empty()) return true;
-    return false;
 }
 
 // Clocks whose orders put set 3, the slow one, first and last.
@@ -192,22 +179,15 @@ TEST(ShadowMatch, ThreeWrongTapsLoseInAnySetAndOnlyTheOverlayTakesTapsThen) {
             EXPECT_EQ(alphaOf(game, q.tryAgain), 0);
 
             waitFrames(game, 1);
-            EXPECT_EQ(alphaOf(game, q.tryAgain), 1);
-            EXPECT_EQ(alphaOf(game, "try_again.png"), 1);
-            const auto all = game.images();
-            EXPECT_EQ(all.back()->file(), "try_again.png");
-            EXPECT_EQ(all[all.size() - 2]->file(), q.tryAgain);
+            expectTryAgainOnTop(game, q.tryAgain);
             for (const std::string& frame :
                  {std::string("game_bg.png"), q.screen, std::string("game_menubtn.png")})
                 EXPECT_EQ(alphaOf(game, frame), 0) << frame;
             for (const char* heart : {"life_yes.png", "life_no.png"})
                 for (int k = 1; k <= 3; ++k) EXPECT_EQ(imageOf(game, heart, k)->alpha, 0);
             EXPECT_EQ(alphaOf(game, "wrong.png"), 0);
-            EXPECT_EQ(game.mixer().state(1), ChannelState::Paused);
 
             // Nothing under the overlay answers, and nothing happens by itself.
-            EXPECT_FALSE(tappable(game, "game_menubtn.png"));
-            EXPECT_FALSE(tappable(game, "try_again.png"));
             game.wait(400);
             for (int n = 1; n <= 3; ++n) EXPECT_FALSE(tappable(game, q.option(lastSet, n)));
             game.wait(1000);
@@ -285,16 +265,9 @@ TEST(ShadowMatch, SoundFollowsTheSettingAndNeverChangesTheRules) {
             EXPECT_EQ(game.scene(), q.end()) << "two wrong taps are survived";
             EXPECT_FALSE(anythingSounds(game));
         }
-        // The music plays twice, then stays silent while the screen waits.
         GameHarness game;
         enter(game, q, kClocks[1]);
-        const std::int64_t length = game.mixer().lengthOf(game.mixer().soundOn(1));
-        ASSERT_GT(length, 0);
-        game.wait(length + 500);
-        EXPECT_EQ(game.playing(1), "main_menu_Case_1_2.mp3");
-        game.wait(length);
-        EXPECT_EQ(game.playing(1), "");
-        EXPECT_EQ(game.scene(), q.scene);
+        expectMusicTwiceThenSilence(game, q.scene);
     }
 }
 
