@@ -1,49 +1,78 @@
 #include "store/progress_store.h"
 
-#include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
+
+#include "store/save_files.h"
+#include "store/statement.h"
 
 namespace store {
 
 namespace {
+
+// Enough for the journal and the pages of one update.
+constexpr unsigned long long kRoomForAWrite = 64 * 1024;
 
 std::string joinPath(const std::string& dir, const std::string& name) {
     if (dir.empty() || dir.back() == '/') return dir + name;
     return dir + "/" + name;
 }
 
-// One open connection, closed whatever happens.
-class Connection {
-  public:
-    Connection(const std::string& path, int flags) {
-        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;
+std::string folderOf(const std::string& path) {
+    const auto parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
+// Whether a write could land: the file and its folder writable and some room on the disk.
+// Asked at start-up so the player hears at once that progress will not be kept.
+std::string whyNotWritable(const Connection& db, const std::string& path) {
+    if (db.readOnly()) return "the save file is read-only";
+    if (::access(folderOf(path).c_str(), W_OK) != 0) return "its folder is read-only";
+    struct statvfs disk {};
+    if (::statvfs(folderOf(path).c_str(), &disk) == 0) {
+        const unsigned long long blocks = ::geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+        if (blocks * disk.f_frsize < kRoomForAWrite) return "the disk is full";
+    }
+    return "";
+}
+
+// Reads `name` and `flag` of every row of `table` in stored order. `present` gets every name,
+// whatever its flag holds; `rows` only the flags of exactly 0 or 1.
+bool readRows(Statement& query, std::vector<Flag>* rows, std::vector<std::string>* present,
+              bool* columnsMissing) {
+    int nameColumn = -1;
+    int flagColumn = -1;
+    if (!query.failed()) {
+        for (int c = 0; c < query.columnCount(); ++c) {
+            if (query.columnName(c) == "name") nameColumn = c;
+            if (query.columnName(c) == "flag") flagColumn = c;
         }
     }
-    ~Connection() { sqlite3_close(db_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    sqlite3* get() const { return db_; }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
-
-bool tableReadable(sqlite3* db, Table table) {
-    const std::string sql = std::string("SELECT name, flag FROM ") + tableName(table) + " LIMIT 1";
-    sqlite3_stmt* stmt = nullptr;
-    bool ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK;
-    if (ok) {
-        const int rc = sqlite3_step(stmt);
-        ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+    *columnsMissing = !query.failed() && (nameColumn < 0 || flagColumn < 0);
+    if (*columnsMissing) return false;
+    while (query.nextRow()) {
+        const unsigned char* name = sqlite3_column_text(query.get(), nameColumn);
+        if (!name) continue;
+        const std::string text = reinterpret_cast<const char*>(name);
+        if (present) present->push_back(text);
+        // The screens compare with the numbers 0 and 1: a text "1" or a 2 decides nothing.
+        if (sqlite3_column_type(query.get(), flagColumn) != SQLITE_INTEGER) continue;
+        const sqlite3_int64 value = sqlite3_column_int64(query.get(), flagColumn);
+        if (value == 0 || value == 1) rows->push_back({text, static_cast<int>(value)});
     }
-    sqlite3_finalize(stmt);
-    return ok;
+    return !query.failed();
+}
+
+std::string selectAll(Table table) { return std::string("SELECT * FROM ") + tableName(table); }
+
+// Nothing ever locks case 1, so no save, however damaged, leaves the board without it.
+Flags withCaseOne(Table table, Flags rows) {
+    if (table == Table::GameMenu && rows.find("game_1") != 1) rows.set("game_1", 1);
+    return rows;
 }
 
 }  // namespace
@@ -56,121 +85,231 @@ ProgressStore::ProgressStore(std::string documentsDir, std::string resourceDir, 
 std::string ProgressStore::workingCopyPath() const { return joinPath(documentsDir_, kFileName); }
 std::string ProgressStore::seedPath() const { return joinPath(resourceDir_, kFileName); }
 
-bool ProgressStore::workingCopyOpens() const {
-    std::FILE* f = std::fopen(workingCopyPath().c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
+void ProgressStore::complain(const std::string& kind, const std::string& message) const {
+    if (memory().firstTime(kind)) std::cerr << message << "\n";
 }
 
-bool ProgressStore::workingCopyIsReadableSave() const {
-    Connection db(workingCopyPath(), SQLITE_OPEN_READONLY);
-    return db.get() && tableReadable(db.get(), Table::GameMenu) &&
-           tableReadable(db.get(), Table::GameOne);
+void ProgressStore::keepInMemory(const std::string& why) const {
+    RunMemory& run = memory();
+    if (run.inMemoryOnly()) return;
+    run.keepInMemoryOnly();
+    std::cerr << "save file " << workingCopyPath() << ": " << why
+              << "; the game goes on, but progress will not be kept after this run\n";
 }
 
-void ProgressStore::moveDamagedCopyAside() const {
-    const std::string damaged = workingCopyPath() + kDamagedSuffix;
-    std::cerr << "save file " << workingCopyPath() << " is not a readable save; keeping it as "
-              << damaged << " and starting from a fresh one\n";
-    if (std::rename(workingCopyPath().c_str(), damaged.c_str()) != 0) {
-        std::remove(workingCopyPath().c_str());
+// Opens the save read-write, so SQLite rolls back what a killed write left in its journal,
+// and waits out another process's lock. Only a file that is not a database, is corrupt, or
+// lacks the tables the game reads asks to be replaced.
+ProgressStore::Check ProgressStore::checkExisting(std::string* damage) const {
+    RunMemory& run = memory();
+    const std::string path = workingCopyPath();
+    Connection db(path);
+    if (!db.ok()) {
+        std::cerr << "cannot open the save file " << path << " (" << db.message()
+                  << "); leaving it as it is\n";
+        keepInMemory("it cannot be opened");
+        return Check::Alone;
     }
-}
-
-// Written beside the target and renamed into place, so an interrupted copy never leaves a
-// half file that a later run would take for the save.
-void ProgressStore::copySeed() const {
-    std::ifstream in(seedPath(), std::ios::binary);
-    if (!in) {
-        std::cerr << "seed save file " << seedPath() << " is missing; progress will not be kept\n";
-        return;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string temp = workingCopyPath() + ".partial";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << bytes.str();
-        out.flush();
-        if (!out) {
-            std::cerr << "cannot write " << temp << "; progress will not be kept\n";
-            out.close();
-            std::remove(temp.c_str());
-            return;
+    std::vector<std::string> present[2];
+    Flags tables[2];
+    const Table both[2] = {Table::GameMenu, Table::GameOne};
+    for (int t = 0; t < 2; ++t) {
+        Statement query(db, std::string("SELECT name, flag FROM ") + tableName(both[t]));
+        std::vector<Flag> rows;
+        bool columnsMissing = false;
+        if (!readRows(query, &rows, &present[t], &columnsMissing)) {
+            const Trouble trouble = columnsMissing ? Trouble::Damaged : query.trouble();
+            const std::string why = columnsMissing ? "columns missing" : query.message();
+            if (trouble == Trouble::Damaged) {
+                *damage = why;
+                return Check::Seed;
+            }
+            if (trouble == Trouble::Busy) {
+                // Another copy of the game, most likely; the file is sound, and later reads
+                // and writes wait for it again.
+                std::cerr << "the save file " << path << " is held by another program (" << why
+                          << "); going on without reading it\n";
+                return Check::Alone;
+            }
+            std::cerr << "cannot read the save file " << path << " (" << why
+                      << "); leaving it as it is\n";
+            keepInMemory("it cannot be read");
+            return Check::Alone;
         }
+        tables[t] = Flags(std::move(rows));
     }
-    if (std::rename(temp.c_str(), workingCopyPath().c_str()) != 0) {
-        std::cerr << "cannot move the fresh save file into " << workingCopyPath() << "\n";
-        std::remove(temp.c_str());
+
+    // Rows a readable save has lost come back with their first-run values; rows that are
+    // there are never touched.
+    std::vector<SeedRow> lost;
+    for (const SeedRow& row : seedRows()) {
+        const auto& names = present[row.table == Table::GameMenu ? 0 : 1];
+        if (std::find(names.begin(), names.end(), row.name) == names.end()) lost.push_back(row);
     }
+    for (const SeedRow& row : lost)
+        tables[row.table == Table::GameMenu ? 0 : 1].set(row.name, row.flag);
+    for (int t = 0; t < 2; ++t) run.remember(both[t], tables[t]);
+
+    const std::string notWritable = whyNotWritable(db, path);
+    if (!notWritable.empty()) {
+        keepInMemory(notWritable);
+        return Check::Sound;
+    }
+    if (lost.empty()) return Check::Sound;
+    Statement begin(db, "BEGIN IMMEDIATE");
+    bool added = begin.run();
+    std::string why = begin.message();
+    for (const SeedRow& row : lost) {
+        if (!added) break;
+        Statement add(
+            db, std::string("INSERT INTO ") + tableName(row.table) + " (name, flag) VALUES (?, ?)");
+        added = add.bind(1, row.name).bind(2, row.flag).run();
+        if (!added) why = add.message();
+    }
+    if (added) {
+        Statement commit(db, "COMMIT");
+        added = commit.run();
+        if (!added) why = commit.message();
+    }
+    if (!added) {
+        Statement(db, "ROLLBACK").run();
+        keepInMemory("cannot add back the rows it lacks (" + why + ")");
+        return Check::Sound;
+    }
+    std::cerr << "the save file " << path << " lacked " << lost.size()
+              << " rows; added back with their first-run values\n";
+    return Check::Sound;
+}
+
+bool ProgressStore::seedWorkingCopy() const {
+    std::string error;
+    if (copyInPlace(seedPath(), workingCopyPath(), &error)) return true;
+    keepInMemory("cannot make a fresh save file (" + error + ")");
+    return false;
 }
 
 void ProgressStore::makeSureOfWorkingCopy() const {
-    if (workingCopyOpens() && !workingCopyIsReadableSave()) moveDamagedCopyAside();
-    if (workingCopyOpens()) {
-        say_("File already there");
+    RunMemory& run = memory();
+    run.restart();
+    const std::string path = workingCopyPath();
+    const Lookup found = lookUp(path);
+    if (found.presence == Presence::Unreachable) {
+        std::cerr << "cannot look up the save file " << path << " (" << found.why
+                  << "); leaving it as it is\n";
+        keepInMemory("it cannot be reached");
         return;
     }
+    std::string damage = "not a file";
+    if (found.presence == Presence::File) {
+        const Check check = checkExisting(&damage);
+        if (check != Check::Seed) {
+            say_("File already there");
+            return;
+        }
+    }
+    if (found.presence != Presence::Missing) {
+        const std::string& why = damage;
+        std::string error;
+        const std::string aside = moveAside(path, &error);
+        if (aside.empty()) {
+            std::cerr << "the save file " << path << " is damaged (" << why
+                      << ") and cannot be moved aside (" << error << "); leaving it as it is\n";
+            keepInMemory("it is damaged");
+            say_("File already there");
+            return;
+        }
+        std::cerr << "the save file " << path << " is damaged (" << why << "); kept as " << aside
+                  << ", starting from a fresh one\n";
+    } else if (lookUp(journalOf(path)).presence != Presence::Missing) {
+        // A journal without its save would be rolled back onto the fresh copy.
+        std::string error;
+        const std::string aside = moveAside(path, &error);
+        std::cerr << "a journal was left without its save file; "
+                  << (aside.empty() ? "cannot move it aside (" + error + ")"
+                                    : "kept as " + journalOf(aside))
+                  << "\n";
+        if (aside.empty()) {
+            keepInMemory("a journal without its save is in the way");
+            say_("File not there");
+            return;
+        }
+    }
     say_("File not there");
-    copySeed();
+    if (!seedWorkingCopy()) return;
+    if (checkExisting(&damage) == Check::Seed)
+        keepInMemory("the fresh copy of " + seedPath() + " is not a usable save (" + damage + ")");
 }
 
 bool ProgressStore::reset() const {
-    if (!workingCopyOpens()) return false;
-    std::remove(workingCopyPath().c_str());
-    say_("deleted");
-    if (!workingCopyOpens()) {
+    RunMemory& run = memory();
+    const std::string path = workingCopyPath();
+    if (run.inMemoryOnly()) {
+        std::cerr << "progress is kept in memory only; the reset holds for this run and the save "
+                     "file is left as it is\n";
+    } else {
+        if (lookUp(path).presence != Presence::File) return false;
+        // A journal left now would be rolled back onto the fresh copy.
+        ::unlink(journalOf(path).c_str());
+        say_("deleted");
         say_("File not there");
-        copySeed();
-        say_("copied");
+        if (seedWorkingCopy()) say_("copied");
     }
+    run.remember(Table::GameMenu, seedFlags(Table::GameMenu));
+    run.remember(Table::GameOne, seedFlags(Table::GameOne));
     set(Table::GameMenu, "new_game", 1);
     return true;
 }
 
-std::vector<Flag> ProgressStore::read(Table table) const {
+Flags ProgressStore::read(Table table) const {
+    RunMemory& run = memory();
+    if (run.inMemoryOnly()) return withCaseOne(table, run.rows(table));
+    Connection db(workingCopyPath());
+    Statement query(db, selectAll(table));
     std::vector<Flag> rows;
-    Connection db(workingCopyPath(), SQLITE_OPEN_READONLY);
-    if (!db.get()) return rows;
-    const std::string sql = std::string("SELECT * FROM ") + tableName(table);
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return rows;
+    bool columnsMissing = false;
+    if (!readRows(query, &rows, nullptr, &columnsMissing)) {
+        complain(std::string("read ") + tableName(table),
+                 "cannot read " + std::string(tableName(table)) + " of the save file (" +
+                     (columnsMissing ? std::string("columns missing") : query.message()) +
+                     "); going on with what this run last knew");
+        return withCaseOne(table, run.rows(table));
     }
-    int nameColumn = -1;
-    int flagColumn = -1;
-    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-        const std::string column = sqlite3_column_name(stmt, c);
-        if (column == "name") nameColumn = c;
-        if (column == "flag") flagColumn = c;
-    }
-    while (nameColumn >= 0 && flagColumn >= 0 && sqlite3_step(stmt) == SQLITE_ROW) {
-        // The screens compare with the numbers 0 and 1: a text "1" or a 2 decides nothing.
-        if (sqlite3_column_type(stmt, flagColumn) != SQLITE_INTEGER) continue;
-        const sqlite3_int64 value = sqlite3_column_int64(stmt, flagColumn);
-        const unsigned char* name = sqlite3_column_text(stmt, nameColumn);
-        if ((value == 0 || value == 1) && name) {
-            rows.push_back({reinterpret_cast<const char*>(name), static_cast<int>(value)});
-        }
-    }
-    sqlite3_finalize(stmt);
-    return rows;
+    run.remember(table, Flags(rows));
+    return withCaseOne(table, Flags(std::move(rows)));
 }
 
-void ProgressStore::set(Table table, const std::string& row, int value) const {
-    Connection db(workingCopyPath(), SQLITE_OPEN_READWRITE);
-    if (!db.get()) return;
-    const std::string sql =
-        std::string("UPDATE ") + tableName(table) + " SET flag = ? WHERE name = ?";
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-        sqlite3_bind_int(stmt, 1, value);
-        sqlite3_bind_text(stmt, 2, row.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(stmt);
+std::optional<int> ProgressStore::flag(Table table, const std::string& row) const {
+    return read(table).find(row);
+}
+
+bool ProgressStore::set(Table table, const std::string& row, int value) const {
+    RunMemory& run = memory();
+    run.set(table, row, value);
+    if (run.inMemoryOnly()) return false;
+    Connection db(workingCopyPath());
+    std::string why;
+    if (!db.ok()) {
+        why = db.message();
+    } else if (db.readOnly()) {
+        why = "the file is read-only";
+    } else {
+        Statement update(
+            db, std::string("UPDATE ") + tableName(table) + " SET flag = ? WHERE name = ?");
+        if (!update.bind(1, value).bind(2, row).run()) {
+            why = update.message();
+        } else if (sqlite3_changes(db.get()) > 0) {
+            return true;
+        } else {
+            complain("lost row " + row, "the save file had lost row " + row + " of " +
+                                            tableName(table) + "; adding it back");
+            Statement add(
+                db, std::string("INSERT INTO ") + tableName(table) + " (name, flag) VALUES (?, ?)");
+            if (add.bind(1, row).bind(2, value).run()) return true;
+            why = add.message();
+        }
     }
-    sqlite3_finalize(stmt);
+    keepInMemory("a write failed (" + why + ")");
+    return false;
 }
 
 }  // namespace store

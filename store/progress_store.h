@@ -1,31 +1,29 @@
 #pragma once
 // The player's progress and sound setting, kept in a small SQLite file in the documents folder.
 // Every access opens the file, runs one statement and closes it again, so no connection ever
-// outlives a screen.
+// outlives a screen. When the file cannot be written (a read-only folder or file, a full disk)
+// the run goes on with its progress kept in memory, and says once that it will not be kept.
 
 #include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "store/run_memory.h"
 #include "store/seed.h"
 
 namespace store {
-
-struct Flag {
-    std::string name;
-    int value;  // always 0 or 1: rows holding anything else are not handed out
-};
 
 class ProgressStore {
   public:
     using Say = std::function<void(const std::string&)>;
 
     static constexpr const char* kFileName = "brennik.sqlite";
-    static constexpr const char* kDamagedSuffix = ".damaged";
 
     ProgressStore(std::string documentsDir, std::string resourceDir, Say say);
 
-    // Copies the seed into place unless a readable save is already there.
+    // The start-up check. Seeds the save only when there is none; rolls back what a kill left
+    // half written; moves a damaged save aside (never deleting it) and seeds afresh; adds back
+    // rows a readable save lacks, with their seed values; leaves anything it cannot open alone.
     void makeSureOfWorkingCopy() const;
 
     // Puts every row back to its seed value, with `new_game` at 1. Returns false (and does
@@ -33,18 +31,26 @@ class ProgressStore {
     bool reset() const;
 
     // The rows of `table` in stored order; rows whose flag is not exactly 0 or 1 are left out.
-    std::vector<Flag> read(Table table) const;
+    // When the file cannot be read, what this run last knew of it (at worst the seed's rows).
+    // Case 1 is always open: nothing ever locks it.
+    Flags read(Table table) const;
+    // One row's flag, or nothing when the table has no such row.
+    std::optional<int> flag(Table table, const std::string& row) const;
 
-    void set(Table table, const std::string& row, int value) const;
+    // Writes one row, adding it back if the save has lost it. False when the file could not be
+    // written; the value is then kept for the rest of the run in memory.
+    bool set(Table table, const std::string& row, int value) const;
 
     std::string workingCopyPath() const;
     std::string seedPath() const;
 
   private:
-    bool workingCopyOpens() const;
-    bool workingCopyIsReadableSave() const;
-    void copySeed() const;
-    void moveDamagedCopyAside() const;
+    enum class Check { Sound, Seed, Alone };
+    Check checkExisting(std::string* damage) const;
+    bool seedWorkingCopy() const;
+    void keepInMemory(const std::string& why) const;
+    void complain(const std::string& kind, const std::string& message) const;
+    RunMemory& memory() const { return RunMemory::of(workingCopyPath()); }
 
     std::string documentsDir_;
     std::string resourceDir_;

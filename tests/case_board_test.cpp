@@ -112,6 +112,7 @@ TEST_F(CaseBoard, SavedProgressDecidesButtonsLocksStampsAndGlow) {
         std::vector<const char*> rowsAtOne;
         Cases buttons, stamps, locks;
         int glow;
+        bool caseOneRowAtZero = false;
     };
     const Case cases[] = {
         {"seed", {}, {1}, {}, {2, 3, 4, 5, 6}, 1},
@@ -123,23 +124,19 @@ TEST_F(CaseBoard, SavedProgressDecidesButtonsLocksStampsAndGlow) {
          {1, 2, 3, 4},
          {6},
          5},
-        {"no case open", {}, {}, {}, {2, 3, 4, 5, 6}, 0},
+        {"case 1 stays open even when its row says locked", {}, {1}, {}, {2, 3, 4, 5, 6}, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing_support::GameHarness g;
         for (const char* row : c.rowsAtOne) g.setRow(Table::GameMenu, row, 1);
-        if (c.glow == 0) g.setRow(Table::GameMenu, "game_1", 0);
+        if (c.caseOneRowAtZero) g.setRow(Table::GameMenu, "game_1", 0);
         g.startAt("game_menu");
         g.wait(100);
         const Board b = boardOf(g);
         EXPECT_EQ(b.buttons, c.buttons);
         EXPECT_EQ(b.stamps, c.stamps);
         EXPECT_EQ(b.locks, c.locks);
-        if (c.glow == 0) {
-            EXPECT_EQ(b.glowFrame, 0) << "nothing to mark";
-            continue;
-        }
         EXPECT_EQ(b.glowOver, Cases{c.glow});
         EXPECT_EQ(b.glowFrame, 2);
     }
@@ -188,13 +185,12 @@ TEST_F(CaseBoard, EachCaseOpensThroughItsStoryOnceThenStraightToItsMenu) {
     }
 }
 
-TEST_F(CaseBoard, ACaseWithoutItsIntroRowOpensItsMenu) {
-    game.seedSave();
+TEST_F(CaseBoard, ACaseWhoseIntroRowIsLostDuringTheRunOpensItsMenu) {
+    open();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(game.save().workingCopyPath().c_str(), &db), SQLITE_OK);
     sqlite3_exec(db, "DELETE FROM game_one WHERE name = 'intro_1'", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    open();
     testing::internal::CaptureStderr();
     ASSERT_TRUE(game.tapOn(button(1)));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("intro_1"), std::string::npos);

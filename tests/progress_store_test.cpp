@@ -105,13 +105,13 @@ TEST_F(SaveFile, DamagedWorkingCopyIsKeptAsideAndReplacedBySeed) {
     };
     for (const Case& c : cases) {
         fs::remove(path());
-        fs::remove(path() + ".damaged");
+        fs::remove(path() + ".damaged-1");
         c.damage(*this);
         const std::string damagedBytes = testing_support::readFile(path());
         said.clear();
         save.makeSureOfWorkingCopy();
         EXPECT_EQ(said, (std::vector<std::string>{"File not there"})) << c.name;
-        EXPECT_EQ(testing_support::readFile(path() + ".damaged"), damagedBytes) << c.name;
+        EXPECT_EQ(testing_support::readFile(path() + ".damaged-1"), damagedBytes) << c.name;
         EXPECT_EQ(testing_support::savedFlag(path(), Table::GameMenu, "sound"), 1) << c.name;
         // Writes land again.
         save.set(Table::GameMenu, "new_game", 0);

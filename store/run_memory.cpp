@@ -1,0 +1,45 @@
+#include "store/run_memory.h"
+
+#include <map>
+#include <memory>
+
+namespace store {
+
+std::optional<int> Flags::find(std::string_view name) const {
+    for (auto it = rows_.rbegin(); it != rows_.rend(); ++it)
+        if (it->name == name) return it->value;
+    return std::nullopt;
+}
+
+void Flags::set(std::string_view name, int value) {
+    for (auto it = rows_.rbegin(); it != rows_.rend(); ++it)
+        if (it->name == name) {
+            it->value = value;
+            return;
+        }
+    rows_.push_back({std::string(name), value});
+}
+
+Flags seedFlags(Table table) {
+    std::vector<Flag> rows;
+    for (const SeedRow& row : seedRows())
+        if (row.table == table) rows.push_back({row.name, row.flag});
+    return Flags(std::move(rows));
+}
+
+RunMemory& RunMemory::of(const std::string& path) {
+    // One thread runs the game; the map only grows by one entry per save file.
+    static std::map<std::string, std::unique_ptr<RunMemory>> memories;
+    auto& memory = memories[path];
+    if (!memory) memory.reset(new RunMemory());
+    return *memory;
+}
+
+void RunMemory::restart() {
+    inMemoryOnly_ = false;
+    rows_[0] = seedFlags(Table::GameMenu);
+    rows_[1] = seedFlags(Table::GameOne);
+    said_.clear();
+}
+
+}  // namespace store

@@ -1,0 +1,78 @@
+#pragma once
+// What one run of the game knows of its save file, shared by every ProgressStore of that file
+// in this process: the rows last read or written, whether the file can still be written, and
+// which failures have been said already.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/seed.h"
+
+namespace store {
+
+struct Flag {
+    std::string name;
+    int value;  // always 0 or 1: rows holding anything else are not handed out
+};
+
+// The rows of one table in stored order, with a lookup by name.
+class Flags {
+  public:
+    Flags() = default;
+    explicit Flags(std::vector<Flag> rows) : rows_(std::move(rows)) {}
+
+    // The flag of the row `name`, or nothing when no row of that name holds 0 or 1. Where two
+    // rows of the same name are stored the later one decides, as readers have always done.
+    std::optional<int> find(std::string_view name) const;
+    // Sets the last row of that name, or adds one at the end.
+    void set(std::string_view name, int value);
+
+    bool empty() const { return rows_.empty(); }
+    size_t size() const { return rows_.size(); }
+    const Flag& operator[](size_t i) const { return rows_[i]; }
+    const Flag& front() const { return rows_.front(); }
+    const Flag& back() const { return rows_.back(); }
+    std::vector<Flag>::const_iterator begin() const { return rows_.begin(); }
+    std::vector<Flag>::const_iterator end() const { return rows_.end(); }
+
+  private:
+    std::vector<Flag> rows_;
+};
+
+// The seed's rows of `table`.
+Flags seedFlags(Table table);
+
+class RunMemory {
+  public:
+    // The memory of the save file at `path` for this process, made on first use.
+    static RunMemory& of(const std::string& path);
+
+    // A new start: the seed's rows, the file taken as writable, nothing said.
+    void restart();
+
+    // Once true, for the rest of the run every read and write stays here.
+    bool inMemoryOnly() const { return inMemoryOnly_; }
+    void keepInMemoryOnly() { inMemoryOnly_ = true; }
+
+    const Flags& rows(Table table) const { return rows_[index(table)]; }
+    void remember(Table table, Flags rows) { rows_[index(table)] = std::move(rows); }
+    void set(Table table, std::string_view name, int value) {
+        rows_[index(table)].set(name, value);
+    }
+
+    // True the first time a failure of this kind is reported in this run.
+    bool firstTime(const std::string& kind) { return said_.insert(kind).second; }
+
+  private:
+    RunMemory() { restart(); }
+    static size_t index(Table table) { return table == Table::GameMenu ? 0 : 1; }
+
+    bool inMemoryOnly_ = false;
+    Flags rows_[2];
+    std::set<std::string> said_;
+};
+
+}  // namespace store

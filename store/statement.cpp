@@ -1,0 +1,111 @@
+#include "store/statement.h"
+
+namespace store {
+
+const char* troubleName(Trouble trouble) {
+    switch (trouble) {
+        case Trouble::None:
+            return "no trouble";
+        case Trouble::Damaged:
+            return "damaged";
+        case Trouble::Busy:
+            return "held by another program";
+        case Trouble::Unwritable:
+            return "cannot be written";
+        case Trouble::Unreadable:
+            return "cannot be read";
+    }
+    return "unknown trouble";
+}
+
+Trouble troubleOf(int code, bool missingSchema) {
+    switch (code & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE:
+            return Trouble::None;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return Trouble::Damaged;
+        case SQLITE_ERROR:
+            return missingSchema ? Trouble::Damaged : Trouble::Unreadable;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Trouble::Busy;
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_PERM:
+            return Trouble::Unwritable;
+        default:  // SQLITE_IOERR, SQLITE_CANTOPEN, SQLITE_AUTH, ...
+            return Trouble::Unreadable;
+    }
+}
+
+Connection::Connection(const std::string& path) {
+    openCode_ = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    if (db_) {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    }
+}
+
+Connection::~Connection() { sqlite3_close(db_); }
+
+bool Connection::readOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+
+std::string Connection::message() const {
+    if (!db_) return "out of memory";
+    return sqlite3_errmsg(db_);
+}
+
+Statement::Statement(Connection& db, const std::string& sql) : db_(db) {
+    if (!db.ok()) {
+        code_ = db.openCode();
+        return;
+    }
+    code_ = sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &stmt_, nullptr);
+    if (code_ == SQLITE_ERROR) {
+        // Preparing reads the schema: "no such table" and "no such column" are a save without
+        // what the game keeps in it.
+        const std::string why = sqlite3_errmsg(db.get());
+        noSuchTable_ = why.rfind("no such table", 0) == 0 || why.rfind("no such column", 0) == 0;
+    }
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement& Statement::bind(int index, int value) {
+    if (stmt_) sqlite3_bind_int(stmt_, index, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, const std::string& value) {
+    if (stmt_) sqlite3_bind_text(stmt_, index, value.c_str(), -1, SQLITE_TRANSIENT);
+    return *this;
+}
+
+bool Statement::nextRow() {
+    if (!stmt_ || failed()) return false;
+    code_ = sqlite3_step(stmt_);
+    return code_ == SQLITE_ROW;
+}
+
+bool Statement::run() {
+    while (nextRow()) {
+    }
+    return code_ == SQLITE_DONE;
+}
+
+std::string Statement::message() const {
+    if (!db_.ok()) return db_.message();
+    return sqlite3_errmsg(db_.get());
+}
+
+Trouble Statement::trouble() const { return troubleOf(code_, noSuchTable_); }
+
+std::string Statement::columnName(int column) const {
+    const char* name = sqlite3_column_name(stmt_, column);
+    return name ? name : "";
+}
+
+}  // namespace store

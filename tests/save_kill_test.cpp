@@ -1,0 +1,223 @@
+// The save file across real processes: a game killed at every file operation of a save update,
+// and another process holding the save's lock while the game starts. Each time the next start
+// keeps every row of progress and moves nothing aside.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+
+#include "game_harness.h"
+#include "save_process_support.h"
+#include "scenario_support.h"
+#include "store/progress_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using store::Table;
+using testing_support::IoShim;
+using testing_support::runInChild;
+
+// Progress a child has made before the write that gets killed.
+const std::map<std::pair<Table, std::string>, int> kProgress = {
+    {{Table::GameMenu, "sound"}, 0},   {{Table::GameMenu, "new_game"}, 0},
+    {{Table::GameMenu, "game_2"}, 1},  {{Table::GameOne, "game_1_b"}, 1},
+    {{Table::GameOne, "game_1_c"}, 1}, {{Table::GameOne, "intro_1"}, 0},
+    {{Table::GameOne, "intro_2"}, 0},
+};
+// The write under test: level A of case 2 solved.
+const std::pair<Table, std::string> kWritten = {Table::GameOne, "game_2_b"};
+
+struct Started {
+    std::vector<std::string> said;
+    std::string err;
+};
+
+struct SaveAcrossProcesses : ::testing::Test {
+    std::string docs = testing_support::freshFolder();
+    std::string path = docs + "/brennik.sqlite";
+
+    void TearDown() override { fs::remove_all(docs); }
+
+    store::ProgressStore storeSaying(std::vector<std::string>* said) const {
+        return store::ProgressStore(docs, DETECTIVE_ASSET_DIR, [said](const std::string& line) {
+            if (said) said->push_back(line);
+        });
+    }
+    void makeProgress() {
+        const auto save = storeSaying(nullptr);
+        save.makeSureOfWorkingCopy();
+        for (const auto& [row, value] : kProgress)
+            ASSERT_TRUE(save.set(row.first, row.second, value));
+    }
+    Started startAgain() const {
+        Started s;
+        testing::internal::CaptureStderr();
+        storeSaying(&s.said).makeSureOfWorkingCopy();
+        s.err = testing::internal::GetCapturedStderr();
+        return s;
+    }
+    std::vector<std::string> folder() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(docs)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The whole save as SQLite reads it, and whether it passes SQLite's own check.
+    std::string integrity() const {
+        sqlite3* db = nullptr;
+        std::string result = "cannot open";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_exec(
+                db, "PRAGMA integrity_check",
+                [](void* out, int, char** values, char**) {
+                    *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                    return 0;
+                },
+                &result, nullptr);
+        }
+        sqlite3_close(db);
+        return result;
+    }
+    // The file operations of one save update, as a child made them.
+    std::vector<std::string> updateEvents() {
+        int fds[2];
+        EXPECT_EQ(pipe(fds), 0);
+        const int status = runInChild([&] {
+            close(fds[0]);
+            IoShim::install(IoShim::Kill::Never, 0, fds[1]);
+            storeSaying(nullptr).set(kWritten.first, kWritten.second, 1);
+        });
+        close(fds[1]);
+        auto events = IoShim::readReport(fds[0]);
+        close(fds[0]);
+        EXPECT_TRUE(WIFEXITED(status));
+        return events;
+    }
+};
+
+TEST_F(SaveAcrossProcesses, AKillAtAnyFileOperationOfAnUpdateLosesNoProgress) {
+    makeProgress();
+    const std::string before = testing_support::readFile(path);
+    const std::vector<std::string> events = updateEvents();
+    // Every point the update passes: the journal written and synced, the save written and
+    // synced, the journal removed.
+    for (const char* point :
+         {"journal write", "journal sync", "database write", "database sync", "journal delete"})
+        EXPECT_NE(std::find(events.begin(), events.end(), point), events.end()) << point;
+    ASSERT_FALSE(events.empty());
+
+    struct Point {
+        IoShim::Kill kill;
+        int event;
+    };
+    std::vector<Point> points;
+    for (int i = 1; i <= static_cast<int>(events.size()); ++i) {
+        points.push_back({IoShim::Kill::Before, i});
+        points.push_back({IoShim::Kill::After, i});
+    }
+    int sawOld = 0, sawNew = 0;
+    for (const Point& p : points) {
+        const std::string where =
+            std::string(p.kill == IoShim::Kill::Before ? "before " : "after ") +
+            events[p.event - 1] + " (#" + std::to_string(p.event) + ")";
+        SCOPED_TRACE(where);
+        fs::remove(path + "-journal");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << before << std::flush;
+        const int status = runInChild([&] {
+            IoShim::install(p.kill, p.event);
+            storeSaying(nullptr).set(kWritten.first, kWritten.second, 1);
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const Started next = startAgain();
+        EXPECT_EQ(next.said, (std::vector<std::string>{"File already there"}));
+        EXPECT_EQ(next.err, "");
+        // A journal killed before its first sync is not hot: SQLite leaves it and the next
+        // write replaces it. Nothing else may appear.
+        for (const std::string& name : folder())
+            EXPECT_TRUE(name == "brennik.sqlite" || name == "brennik.sqlite-journal") << name;
+        EXPECT_EQ(integrity(), "ok");
+        for (const auto& [row, value] : kProgress)
+            EXPECT_EQ(testing_support::savedFlag(path, row.first, row.second), value) << row.second;
+        const int written = testing_support::savedFlag(path, kWritten.first, kWritten.second);
+        EXPECT_TRUE(written == 0 || written == 1) << written;
+        (written == 1 ? sawNew : sawOld)++;
+        EXPECT_TRUE(storeSaying(nullptr).set(Table::GameOne, "game_3_b", 1));
+        EXPECT_EQ(folder(), (std::vector<std::string>{"brennik.sqlite"}));
+    }
+    // Early kills keep the old flag, late ones the new: both ends of the update are covered.
+    EXPECT_GT(sawOld, 0);
+    EXPECT_GT(sawNew, 0);
+}
+
+TEST_F(SaveAcrossProcesses, StartUpWaitsForAnotherProcessHoldingTheLock) {
+    makeProgress();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        // Another copy of the game, turning the sound back on in a slow write.
+        close(ready[0]);
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        const bool locked =
+            sqlite3_exec(db, "BEGIN EXCLUSIVE; UPDATE game_menu SET flag = 1 WHERE name = 'sound'",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
+        (void)!write(ready[1], locked ? "1" : "0", 1);
+        usleep(1000 * 1000);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        _exit(0);
+    }
+    close(ready[1]);
+    char locked = 0;
+    ASSERT_EQ(read(ready[0], &locked, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(locked, '1');
+    ASSERT_TRUE(fs::exists(path + "-journal")) << "the holder is in the middle of its write";
+
+    const Started next = startAgain();
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_EQ(next.said, (std::vector<std::string>{"File already there"}));
+    EXPECT_EQ(next.err, "");
+    EXPECT_EQ(folder(), (std::vector<std::string>{"brennik.sqlite"}));
+    const auto save = storeSaying(nullptr);
+    EXPECT_EQ(save.flag(Table::GameMenu, "sound"), 1) << "the other copy's write landed";
+    for (const auto& [row, value] : kProgress)
+        if (row.second != "sound") EXPECT_EQ(save.flag(row.first, row.second), value) << row.second;
+}
+
+TEST_F(SaveAcrossProcesses, AWriteWaitsForAnotherProcessHoldingTheLock) {
+    makeProgress();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        close(ready[0]);
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        (void)!write(ready[1], "1", 1);
+        usleep(1000 * 1000);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        _exit(0);
+    }
+    close(ready[1]);
+    char locked = 0;
+    ASSERT_EQ(read(ready[0], &locked, 1), 1);
+    close(ready[0]);
+    const auto save = storeSaying(nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(save.set(kWritten.first, kWritten.second, 1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_EQ(testing_support::savedFlag(path, kWritten.first, kWritten.second), 1);
+}
+
+}  // namespace
