@@ -32,23 +32,27 @@ const ConversationFamily kFamilies[] = {
     {"c_end_d", {4, 4, 3, 4, 3, 3}, Stage::Small},
 };
 
+// One picture a character and size serves every case, so each is drawn with the mood of the
+// lines it says: the chief and the mole bring bad news in the story intros, Fox is sad when the
+// hero asks why, and Fox and Rat are sorry or worried whenever they speak at the end of a case.
 struct CastRow {
     const char* name;
     Species who;
     Stage stage;
+    Mood mood;
 };
 
 const CastRow kCast[] = {
-    {"murek_big.png", Species::Hero, Stage::Big},
-    {"chief_big.png", Species::Chief, Stage::Big},
-    {"mole_big.png", Species::Mole, Stage::Big},
-    {"fox_big.png", Species::Fox, Stage::Big},
-    {"murek_small.png", Species::Hero, Stage::Small},
-    {"chief_small.png", Species::Chief, Stage::Small},
-    {"mole_small.png", Species::Mole, Stage::Small},
-    {"fox_small.png", Species::Fox, Stage::Small},
-    {"rat_small.png", Species::Rat, Stage::Small},
-    {"raccoon_small.png", Species::Raccoon, Stage::Small},
+    {"murek_big.png", Species::Hero, Stage::Big, Mood::Happy},
+    {"chief_big.png", Species::Chief, Stage::Big, Mood::Worried},
+    {"mole_big.png", Species::Mole, Stage::Big, Mood::Worried},
+    {"fox_big.png", Species::Fox, Stage::Big, Mood::Sad},
+    {"murek_small.png", Species::Hero, Stage::Small, Mood::Happy},
+    {"chief_small.png", Species::Chief, Stage::Small, Mood::Happy},
+    {"mole_small.png", Species::Mole, Stage::Small, Mood::Happy},
+    {"fox_small.png", Species::Fox, Stage::Small, Mood::Worried},
+    {"rat_small.png", Species::Rat, Stage::Small, Mood::Worried},
+    {"raccoon_small.png", Species::Raccoon, Stage::Small, Mood::Happy},
 };
 
 bool lineOf(const Story& story, const std::string& name, Line* line, std::string* error) {
@@ -254,7 +258,7 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
             }
     for (const CastRow& row : kCast)
         out.add(row.name, kScreen,
-                [who = row.who, stage = row.stage](Canvas& c) { drawCastMember(c, who, stage); });
+                [row](Canvas& c) { drawCastMember(c, row.who, row.stage, row.mood); });
     for (int n = 1; n <= 6; ++n) {
         Line line;
         const std::string thanks = thanksPicture(n);

@@ -82,6 +82,7 @@ struct Figure {
     cairo_t* cr;
     const Look& look;
     int facing;
+    Mood mood;
 
     void outlined(const Rgba& fill, double width = 1.6) const {
         c.fillPreserve(fill);
@@ -303,11 +304,53 @@ struct Figure {
     }
 
     void smile(double y, double w) const {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, y - w * 0.4, w, 0.5, M_PI - 0.5);
+        switch (mood) {
+            case Mood::Happy:
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 0, y - w * 0.4, w, 0.5, M_PI - 0.5);
+                break;
+            case Mood::Sad:
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 0, y + w * 1.1, w, M_PI + 0.6, 2 * M_PI - 0.6);
+                break;
+            case Mood::Worried:
+                cairo_move_to(cr, -w, y + w * 0.2);
+                cairo_curve_to(cr, -w * 0.4, y - w * 0.4, w * 0.4, y + w * 0.6, w, y);
+                break;
+            case Mood::Surprised:
+                c.ellipse(0, y + w * 0.2, w * 0.45, w * 0.6);
+                c.fillWith(kInk);
+                return;
+        }
         cairo_set_line_width(cr, 1.5);
         c.setColour(kInk);
         cairo_stroke(cr);
+    }
+
+    // Brows tell the mood from afar: raised at the middle when sad or worried, high when
+    // surprised; a happy face needs none. Drawn after the hat, so a brim never hides them.
+    void brows() const {
+        if (mood == Mood::Happy) return;
+        const double y = -78.5, dx = 9, half = 5;
+        for (int s = -1; s <= 1; s += 2) {
+            double outer = s * (dx + half), inner = s * (dx - half);
+            if (mood == Mood::Surprised) {
+                cairo_move_to(cr, outer, y - 1);
+                cairo_curve_to(cr, outer, y - 5, inner, y - 5, inner, y - 1);
+            } else {
+                cairo_move_to(cr, outer, y + 0.5);
+                cairo_line_to(cr, inner, y - (mood == Mood::Sad ? 3.5 : 2.5));
+            }
+        }
+        cairo_set_line_width(cr, 1.8);
+        c.setColour(kInk);
+        cairo_stroke(cr);
+        if (mood != Mood::Sad) return;
+        cairo_move_to(cr, 10, -66);  // a tear under one eye
+        cairo_curve_to(cr, 13, -61, 12.5, -58, 10, -58);
+        cairo_curve_to(cr, 7.5, -58, 7, -61, 10, -66);
+        c.fillPreserve(kSky);
+        c.strokeWith(kBlue, 0.8);
     }
 
     void head() const {
@@ -583,8 +626,8 @@ bool speciesFromName(const std::string& name, Species* out) {
     return true;
 }
 
-void drawCharacter(const Canvas& c, Species who, double x, double footY, double height,
-                   int facing) {
+void drawCharacter(const Canvas& c, Species who, double x, double footY, double height, int facing,
+                   Mood mood) {
     cairo_t* cr = c.cr();
     Saved saved(c);
     cairo_translate(cr, x, footY);
@@ -592,13 +635,14 @@ void drawCharacter(const Canvas& c, Species who, double x, double footY, double 
     // a soft shadow on the ground
     c.ellipse(0, -1, 26, 4.5);
     c.fillWith(kInk.withAlpha(0.18));
-    Figure f{c, cr, lookOf(who), facing >= 0 ? 1 : -1};
+    Figure f{c, cr, lookOf(who), facing >= 0 ? 1 : -1, mood};
     f.tail();
     f.body();
     f.arms();
     f.ears();
     f.head();
     f.hat();
+    f.brows();
 }
 
 }  // namespace assetgen

@@ -9,12 +9,15 @@ namespace assetgen {
 
 enum class Species { Hero, Chief, Mole, Fox, Rat, Raccoon, Duck, Pig, Hen, Rhino, Bear };
 
+// How the face looks: brows, mouth and, when sad, a tear.
+enum class Mood { Happy, Sad, Worried, Surprised };
+
 // Maps a speaker name of the story ("hero", "rino" or "rhino", ...) to its species.
 bool speciesFromName(const std::string& name, Species* out);
 
 // Draws the character standing with its feet on (x, footY), `height` tall. `facing` is +1 to
 // turn slightly to the right (towards a bubble on the right), -1 to the left.
 void drawCharacter(const Canvas& c, Species who, double x, double footY, double height,
-                   int facing = 1);
+                   int facing = 1, Mood mood = Mood::Happy);
 
 }  // namespace assetgen

@@ -65,9 +65,9 @@ bool overlaps(const Box& a, const Box& b) {
 
 }  // namespace
 
-void drawCastMember(Canvas& c, Species who, Stage stage) {
+void drawCastMember(Canvas& c, Species who, Stage stage, Mood mood) {
     Spot s = spotOf(who, stage);
-    drawCharacter(c, who, s.x, s.footY, s.height, who == Species::Hero ? -1 : 1);
+    drawCharacter(c, who, s.x, s.footY, s.height, who == Species::Hero ? -1 : 1, mood);
 }
 
 void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words, Stage stage,

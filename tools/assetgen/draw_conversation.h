@@ -14,7 +14,7 @@ namespace assetgen {
 // everyone else on the left, so a bubble can point at its speaker.
 enum class Stage { Big, Small };
 
-void drawCastMember(Canvas& c, Species who, Stage stage);
+void drawCastMember(Canvas& c, Species who, Stage stage, Mood mood = Mood::Happy);
 // A bubble with the words near the speaker; "narrator" gives a story box with no tail. A bubble
 // that would cover `keepClear` (what the line is about) moves over the speaker's head.
 void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words, Stage stage,
