@@ -23,20 +23,20 @@ void ScreenAudio::open(bool soundOn) {
     setVolumes(0, 0);
     // Claiming a channel by a silent start and stop keeps it the screen's for later stops.
     if (music_) {
-        mixer_.play(music_, kMusic, 0);
+        mixer_.play(music_, kMusic, engine::Plays::once());
         mixer_.stop(kMusic);
     }
     for (std::size_t i = 0; i < effects_.size(); ++i) {
         const int channel = plan_.effects[i].channel;
         if (channel == 0) continue;
-        mixer_.play(effects_[i], channel, 0);
+        mixer_.play(effects_[i], channel, engine::Plays::once());
         mixer_.stop(channel);
     }
 
     on_ = soundOn;
     if (!on_) return;
     setVolumes(plan_.musicVolume, AudioPlan::kOnVolume);
-    if (music_) mixer_.play(music_, kMusic, plan_.musicRepeats);
+    if (music_) mixer_.play(music_, kMusic, plan_.musicPlays);
 }
 
 void ScreenAudio::turnOn() {
@@ -46,7 +46,7 @@ void ScreenAudio::turnOn() {
     if (mixer_.state(kMusic) == engine::ChannelState::Paused && mixer_.soundOn(kMusic) == music_)
         mixer_.resume(kMusic);
     else if (mixer_.state(kMusic) != engine::ChannelState::Playing)
-        mixer_.play(music_, kMusic, plan_.musicRepeats);
+        mixer_.play(music_, kMusic, plan_.musicPlays);
 }
 
 void ScreenAudio::turnOff() {

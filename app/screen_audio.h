@@ -16,7 +16,7 @@ struct AudioPlan {
     static constexpr double kOnVolume = 0.75;
 
     std::string music;  // on channel 1; empty for none
-    int musicRepeats = engine::Mixer::kForever;
+    engine::Plays musicPlays = engine::Plays::forever();
     double musicVolume = kOnVolume;
     // Channels besides 1 that the screen sets to 0 and then, with the sound on, to 0.75.
     std::vector<int> channels;

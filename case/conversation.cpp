@@ -25,7 +25,8 @@ namespace {
 constexpr double kSkipY = 550;
 constexpr double kTapHintY = 610;
 
-std::string pictureOf(Who who, const std::string& size) {
+std::string pictureOf(Who who, CastSize castSize) {
+    const std::string size = castSize == CastSize::Big ? "big" : "small";
     switch (who) {
         case Who::Hero:
             return "murek_" + size + ".png";
@@ -105,7 +106,8 @@ class Conversation : public app::Screen {
         showStep(script.opening);
         if (script.write) progress().set(script.write->table, script.write->row, 1);
 
-        enable(*skip_, [this](const engine::TapEvent&) { skip_btn_fn(); });
+        // A conversation without a skip button is left only by its taps.
+        if (skip_) enable(*skip_, [this](const engine::TapEvent&) { skip_btn_fn(); });
         onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });
         if (script.consumesBackKey) consumeBackKey();
     }

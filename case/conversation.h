@@ -15,6 +15,10 @@ namespace cases {
 
 enum class Who { Nobody, Hero, Mole, Chief, Fox, Rat, Raccoon };
 
+// Which character pictures a conversation uses: the big ones of the story intros ("murek_big.png")
+// or the small ones ("murek_small.png").
+enum class CastSize { Big, Small };
+
 // The parts of a conversation screen, to list them bottom to top.
 enum class Layer { Background, Lines, Cast, Skip, Shade, TapHint };
 
@@ -34,7 +38,7 @@ struct ConversationScript {
     std::string linePrefix;     // line k is the picture linePrefix + k + ".png"
     std::vector<Who> speakers;  // speakers[k - 1] says line k, which count k shows
     std::vector<Who> cast;      // in drawing order
-    std::string castSize;       // "big" or "small": which character pictures
+    CastSize castSize = CastSize::Small;
     std::vector<Layer> layers;  // bottom to top
     int startCount = 0;
     Step opening;  // what shows before the first tap counts

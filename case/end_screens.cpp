@@ -135,7 +135,7 @@ ConversationScript scriptOf(const EndScreenRow& row) {
         .linePrefix = afterB ? caseScene(row.caseNumber, "b_d") : scene + "_d",
         .speakers = row.speakers,
         .cast = row.cast,
-        .castSize = "small",
+        .castSize = CastSize::Small,
         .layers = layersOf(row.skip),
         .startCount = startCount,
         .opening = opening,

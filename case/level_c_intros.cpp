@@ -33,7 +33,7 @@ std::vector<ConversationScript> levelCIntros() {
     for (const LevelCIntroRow& row : kLevelCIntros) {
         ConversationScript script = introScript(caseScene(row.caseNumber, "c_intro"),
                                                 row.background, row.cast, row.speakers);
-        script.castSize = "small";
+        script.castSize = CastSize::Small;
         script.layers = {Background, Lines, Cast, Skip, Shade};
         // Line 1 shows from the start, so the tap that opened the screen (count 1) changes
         // nothing and the player's first tap shows line 2.

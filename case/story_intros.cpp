@@ -54,7 +54,7 @@ std::vector<ConversationScript> storyIntros() {
         // Entered by a tap, which counts as 1 and shows line 1 at once.
         ConversationScript script =
             introScript(caseScene(row.caseNumber, "intro"), row.background, row.cast, row.speakers);
-        script.castSize = "big";
+        script.castSize = CastSize::Big;
         script.layers = layersOf(row.lines);
         script.next = caseScene(row.caseNumber, "menu");
         script.consumesBackKey = row.consumesBackKey;

@@ -46,12 +46,12 @@ Handle Scene::onFrame(FrameFn fn) {
 Handle Scene::onKey(KeyFn fn) { return engine_.keys().add(std::move(fn), owner_); }
 
 Handle Scene::after(std::int64_t ms, std::function<void()> fn) {
-    timers_.push_back(engine_.timers().start(ms, 1, std::move(fn), owner_));
+    timers_.push_back(engine_.timers().start(ms, Firings::times(1), std::move(fn), owner_));
     return timers_.back();
 }
 
 Handle Scene::every(std::int64_t ms, std::function<void()> fn) {
-    timers_.push_back(engine_.timers().start(ms, Timers::kForever, std::move(fn), owner_));
+    timers_.push_back(engine_.timers().start(ms, Firings::forever(), std::move(fn), owner_));
     return timers_.back();
 }
 

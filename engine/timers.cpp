@@ -4,12 +4,13 @@
 
 namespace engine {
 
-Handle Timers::start(std::int64_t delayMs, int count, std::function<void()> fire, Owner owner) {
+Handle Timers::start(std::int64_t delayMs, Firings firings, std::function<void()> fire,
+                     Owner owner) {
     auto t = std::make_shared<Timer>();
     t->owner = owner;
     t->periodTicks = FrameClock::ticksOfMs(std::max<std::int64_t>(delayMs, 0));
     t->dueTicks = clock_.ticks() + t->periodTicks;
-    t->remaining = count;
+    t->remaining = firings.endless() ? 0 : firings.count();
     t->order = nextOrder_++;
     t->fire = std::move(fire);
     timers_.push_back(t);

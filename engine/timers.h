@@ -13,14 +13,27 @@
 
 namespace engine {
 
+// How many times a timer fires: a number of times (at least once), or until it is cancelled. A
+// type of its own, so that a sound's repeat count cannot be handed to a timer by mistake.
+class Firings {
+  public:
+    static constexpr Firings times(int n) { return Firings(n < 1 ? 1 : n); }
+    static constexpr Firings forever() { return Firings(kEndless); }
+    constexpr bool endless() const { return count_ == kEndless; }
+    // Only for a timer that is not endless.
+    constexpr int count() const { return count_; }
+
+  private:
+    static constexpr int kEndless = 0;
+    explicit constexpr Firings(int count) : count_(count) {}
+    int count_;
+};
+
 class Timers {
   public:
-    static constexpr int kForever = 0;
-
     explicit Timers(const FrameClock& clock) : clock_(clock) {}
 
-    // `count` is how many times it fires; kForever for a timer that repeats until cancelled.
-    Handle start(std::int64_t delayMs, int count, std::function<void()> fire, Owner owner);
+    Handle start(std::int64_t delayMs, Firings firings, std::function<void()> fire, Owner owner);
 
     // Fires every timer that is due by now, earliest first; timers started meanwhile wait for a
     // later frame.
@@ -33,7 +46,7 @@ class Timers {
     struct Timer : Record {
         std::int64_t dueTicks = 0;
         std::int64_t periodTicks = 0;
-        int remaining = 0;  // 0: forever
+        int remaining = 0;  // firings left; 0 for an endless timer
         std::uint64_t order = 0;
         std::function<void()> fire;
     };

@@ -48,7 +48,7 @@ app::AudioPlan levelAudio(int caseNumber, Level level, std::vector<app::AudioPla
             break;
         case Level::B:
             plan.music = kLevelMusic;
-            plan.musicRepeats = 1;
+            plan.musicPlays = engine::Plays::repeated(1);
             if (caseNumber == 1) plan.musicVolume = 0.5;
             plan.effects = {{kLifeLostSound, kLifeLostChannel}};
             plan.channels = {kLifeLostChannel};

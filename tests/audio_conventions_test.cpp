@@ -49,11 +49,11 @@ struct AudioRig {
     }
 };
 
-app::AudioPlan plan(std::string music, int repeats, std::vector<int> channels,
+app::AudioPlan plan(std::string music, engine::Plays plays, std::vector<int> channels,
                     double musicVolume = 0.75) {
     app::AudioPlan p;
     p.music = std::move(music);
-    p.musicRepeats = repeats;
+    p.musicPlays = plays;
     p.channels = std::move(channels);
     p.musicVolume = musicVolume;
     p.effects = {{"jingle.mp3", 0}, {"life.mp3", 3}};
@@ -71,23 +71,31 @@ TEST(ScreenAudioOpening, VolumesMusicAndRepeatsFollowThePlanAndTheSetting) {
     const double was = kEarlierVolume;
     const Case cases[] = {
         {"menu, on",
-         plan("music.mp3", engine::Mixer::kForever, {2, 3}),
+         plan("music.mp3", engine::Plays::forever(), {2, 3}),
          true,
          {0.75, 0.75, 0.75, was},
          -1},
-        {"menu, off", plan("music.mp3", engine::Mixer::kForever, {2, 3}), false, {0, 0, 0, was}, 0},
+        {"menu, off",
+         plan("music.mp3", engine::Plays::forever(), {2, 3}),
+         false,
+         {0, 0, 0, was},
+         0},
         {"quiz of case 1, on",
-         plan("music.mp3", 1, {3}, 0.5),
+         plan("music.mp3", engine::Plays::repeated(1), {3}, 0.5),
          true,
          {0.5, was, 0.75, was},
          2 * kMusicMs},
-        {"quiz of case 1, off", plan("music.mp3", 1, {3}, 0.5), false, {0, was, 0, was}, 0},
+        {"quiz of case 1, off",
+         plan("music.mp3", engine::Plays::repeated(1), {3}, 0.5),
+         false,
+         {0, was, 0, was},
+         0},
         {"board, on",
-         plan("music.mp3", engine::Mixer::kForever, {}),
+         plan("music.mp3", engine::Plays::forever(), {}),
          true,
          {0.75, was, was, was},
          -1},
-        {"no music, on", plan("", 0, {}), true, {was, was, was, was}, 0},
+        {"no music, on", plan("", engine::Plays::once(), {}), true, {was, was, was, was}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,7 +142,7 @@ TEST(ScreenAudioJingles, TakeTheFirstFreeChannelAtItsVolumeAndOnlyWithTheSoundOn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AudioRig rig;
-        rig.open(plan("music.mp3", 1, {3}, 0.5), c.soundOn);
+        rig.open(plan("music.mp3", engine::Plays::repeated(1), {3}, 0.5), c.soundOn);
         c.before(rig);
         std::vector<ChannelState> before;
         for (int ch = 1; ch <= engine::Mixer::kChannels; ++ch)
@@ -156,7 +164,7 @@ TEST(ScreenAudioJingles, TakeTheFirstFreeChannelAtItsVolumeAndOnlyWithTheSoundOn
 
 TEST(ScreenAudioJingles, AFileTheScreenDidNotLoadPlaysNothing) {
     AudioRig rig;
-    rig.open(plan("music.mp3", engine::Mixer::kForever, {}), true);
+    rig.open(plan("music.mp3", engine::Plays::forever(), {}), true);
     testing::internal::CaptureStderr();
     rig.audio->jingle("unknown.mp3", 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("unknown.mp3"), std::string::npos);
@@ -177,7 +185,7 @@ TEST(ScreenAudioSwitch, TurningOnResumesAPausedTuneAndStartsAStoppedOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AudioRig rig;
-        auto& audio = rig.open(plan("music.mp3", 0, {2, 3}), c.openedOn);
+        auto& audio = rig.open(plan("music.mp3", engine::Plays::once(), {2, 3}), c.openedOn);
         rig.advance(400);
         audio.turnOff();
         EXPECT_FALSE(audio.on());
@@ -198,7 +206,7 @@ TEST(ScreenAudioSwitch, TurningOnResumesAPausedTuneAndStartsAStoppedOne) {
 
 TEST(ScreenAudioSwitch, TurningOnWhilePlayingLeavesTheTuneAlone) {
     AudioRig rig;
-    auto& audio = rig.open(plan("music.mp3", 0, {}), true);
+    auto& audio = rig.open(plan("music.mp3", engine::Plays::once(), {}), true);
     rig.advance(400);
     audio.turnOn();
     rig.advance(kMusicMs - 400);
@@ -207,8 +215,8 @@ TEST(ScreenAudioSwitch, TurningOnWhilePlayingLeavesTheTuneAlone) {
 
 TEST(ScreenAudioLeaving, StopsTheMusicAndTheClaimedChannels) {
     AudioRig rig;
-    auto& audio = rig.open(plan("music.mp3", engine::Mixer::kForever, {3}), true);
-    rig.mixer.play(rig.mixer.load("life.mp3"), 3, engine::Mixer::kForever);
+    auto& audio = rig.open(plan("music.mp3", engine::Plays::forever(), {3}), true);
+    rig.mixer.play(rig.mixer.load("life.mp3"), 3, engine::Plays::forever());
     audio.stop();
     EXPECT_TRUE(rig.silent());
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "case/conversation.h"
 #include "game_harness.h"
 
 namespace {
@@ -55,6 +56,23 @@ TEST(ConversationCounting, SkipLeavesFromAnyStepWithTheMusicStoppedAndTheEntryWr
             EXPECT_EQ(game.row(c.table, c.written), 1);
         }
     }
+}
+
+TEST(ConversationCounting, AConversationWithoutASkipButtonIsLeftByItsTapsAlone) {
+    GameHarness game;
+    cases::ConversationScript script = cases::storyIntros().front();
+    script.scene = "quiet_talk";
+    script.layers = {cases::Layer::Background, cases::Layer::Lines, cases::Layer::Cast};
+    cases::registerConversations(game.registry(), {script});
+    game.standIn(script.next);
+    game.enterByTap("quiet_talk");
+    ASSERT_EQ(game.scene(), "quiet_talk");
+    EXPECT_EQ(game.find("skip_btn.png"), nullptr);
+    for (int tap = 1; tap < script.leaveCount(); ++tap) {
+        ASSERT_EQ(game.scene(), "quiet_talk") << "tap " << tap;
+        game.tap(700, 200);
+    }
+    EXPECT_EQ(game.scene(), script.next);
 }
 
 TEST(ConversationCounting, SkippingALevelCIntroLeavesTheHelpScreenOneTapFromTheLevel) {

@@ -3,14 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <type_traits>
 #include <vector>
 
+#include "engine/audio/mixer.h"
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
 
 namespace {
+
+// "Without end" is 0 firings to a timer and -1 repeats to a sound. Each count has a type of its
+// own, so neither forever can be handed to the other, nor a bare number to either.
+using TimerStart = decltype(&engine::Timers::start);
+using SoundPlay = decltype(&engine::Mixer::play);
+static_assert(std::is_invocable_v<TimerStart, engine::Timers&, std::int64_t, engine::Firings,
+                                  std::function<void()>, engine::Owner>);
+static_assert(!std::is_invocable_v<TimerStart, engine::Timers&, std::int64_t, engine::Plays,
+                                   std::function<void()>, engine::Owner>);
+static_assert(!std::is_invocable_v<TimerStart, engine::Timers&, std::int64_t, int,
+                                   std::function<void()>, engine::Owner>);
+static_assert(std::is_invocable_v<SoundPlay, engine::Mixer&, engine::SoundId, int, engine::Plays>);
+static_assert(
+    !std::is_invocable_v<SoundPlay, engine::Mixer&, engine::SoundId, int, engine::Firings>);
+static_assert(!std::is_invocable_v<SoundPlay, engine::Mixer&, engine::SoundId, int, int>);
 
 struct Clocked : ::testing::Test {
     engine::FrameClock clock;
@@ -28,7 +46,7 @@ struct Clocked : ::testing::Test {
 TEST_F(Clocked, RepeatingTimerFiresAtMostOncePerFrame) {
     int fired = 0;
     timers.start(
-        1, engine::Timers::kForever, [&] { ++fired; }, 1);
+        1, engine::Firings::forever(), [&] { ++fired; }, 1);
     frames(30);
     EXPECT_EQ(fired, 30);
 }
@@ -36,15 +54,34 @@ TEST_F(Clocked, RepeatingTimerFiresAtMostOncePerFrame) {
 TEST_F(Clocked, HundredMillisecondTimerFiresOnExactTimes) {
     std::vector<std::int64_t> at;
     timers.start(
-        100, engine::Timers::kForever, [&] { at.push_back(clock.ms()); }, 1);
+        100, engine::Firings::forever(), [&] { at.push_back(clock.ms()); }, 1);
     frames(10);
     EXPECT_EQ(at, (std::vector<std::int64_t>{100, 200, 300}));
+}
+
+TEST_F(Clocked, CountedTimerFiresItsNumberOfTimesAndThenIsGone) {
+    for (int times : {1, 3}) {
+        SCOPED_TRACE(times);
+        engine::FrameClock local;
+        engine::Timers counted{local};
+        std::vector<std::int64_t> at;
+        counted.start(
+            100, engine::Firings::times(times), [&] { at.push_back(local.ms()); }, 1);
+        for (int f = 0; f < 30; ++f) {
+            local.advance();
+            counted.runDue();
+        }
+        std::vector<std::int64_t> expected;
+        for (int k = 1; k <= times; ++k) expected.push_back(100 * k);
+        EXPECT_EQ(at, expected);
+        EXPECT_EQ(counted.count(), 0);
+    }
 }
 
 TEST_F(Clocked, OneShotFiresOnTheFrameItIsDueAndNeverBefore) {
     int fired = 0;
     timers.start(
-        4800, 1, [&] { ++fired; }, 1);
+        4800, engine::Firings::times(1), [&] { ++fired; }, 1);
     frames(143);
     EXPECT_EQ(fired, 0);
     frames(1);
@@ -57,9 +94,9 @@ TEST_F(Clocked, OneShotFiresOnTheFrameItIsDueAndNeverBefore) {
 TEST_F(Clocked, CancelledTimerNeverFiresAndStaleHandleIsHarmless) {
     int fired = 0;
     auto a = timers.start(
-        100, 1, [&] { ++fired; }, 1);
+        100, engine::Firings::times(1), [&] { ++fired; }, 1);
     auto b = timers.start(
-        50, 1, [&] { a.cancel(); }, 1);
+        50, engine::Firings::times(1), [&] { a.cancel(); }, 1);
     frames(10);
     EXPECT_EQ(fired, 0);
     b.cancel();  // already ended
@@ -70,10 +107,10 @@ TEST_F(Clocked, CancelledTimerNeverFiresAndStaleHandleIsHarmless) {
 TEST_F(Clocked, TimerStartedByATimerWaitsForALaterFrame) {
     int inner = 0;
     timers.start(
-        100, 1,
+        100, engine::Firings::times(1),
         [&] {
             timers.start(
-                0, 1, [&] { ++inner; }, 1);
+                0, engine::Firings::times(1), [&] { ++inner; }, 1);
         },
         1);
     frames(3);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game_harness.h"
@@ -91,9 +92,27 @@ TEST_F(RunnerScenario, ListScenesNamesEveryRegisteredScene) {
     const std::string command =
         std::string(DETECTIVE_BINARY) + " --list-scenes > " + work + "/scenes.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string names = testing_support::readFile(work + "/scenes.txt");
-    for (const char* scene : {"splash\n", "template\n"})
-        EXPECT_NE(names.find(scene), std::string::npos) << scene;
+    engine::SceneRegistry registry;
+    app::registerAllScenes(registry);
+    std::string expected;
+    for (const std::string& name : registry.names()) expected += name + "\n";
+    EXPECT_EQ(testing_support::readFile(work + "/scenes.txt"), expected);
+    for (const char* scene : {"splash\n", "template\n", "game_6_c_end\n"})
+        EXPECT_NE(expected.find(scene), std::string::npos) << scene;
+}
+
+TEST(SceneNames, EveryRegisteredSceneSaysItsOwnNameWhenEntered) {
+    engine::SceneRegistry registry;
+    app::registerAllScenes(registry);
+    for (const std::string& name : registry.names()) {
+        testing_support::GameHarness game;
+        game.startAt(name);
+        ASSERT_EQ(game.scene(), name);
+        const auto& lines = game.console();
+        const auto main = std::find(lines.begin(), lines.end(), "main");
+        ASSERT_NE(main, lines.end());
+        EXPECT_NE(std::find(main, lines.end(), name), lines.end()) << name;
+    }
 }
 
 TEST_F(RunnerScenario, ShotWritesAScreenSizedPng) {

@@ -12,10 +12,27 @@ using SoundId = int;  // 0 is no sound
 
 enum class ChannelState { Free, Playing, Paused };
 
+// How often a sound plays on its channel: once and then a number of repeats, or without end. A
+// type of its own, so that a timer's count cannot be handed to the mixer by mistake.
+class Plays {
+  public:
+    static constexpr Plays once() { return Plays(0); }
+    static constexpr Plays repeated(int more) { return Plays(more < 0 ? 0 : more); }
+    static constexpr Plays forever() { return Plays(kEndless); }
+    constexpr bool endless() const { return repeats_ == kEndless; }
+    // The plays after the first; only for a sound that does not play without end.
+    constexpr int repeats() const { return repeats_; }
+    constexpr bool operator==(const Plays&) const = default;
+
+  private:
+    static constexpr int kEndless = -1;
+    explicit constexpr Plays(int repeats) : repeats_(repeats) {}
+    int repeats_;
+};
+
 class Mixer {
   public:
     static constexpr int kChannels = 8;
-    static constexpr int kForever = -1;
 
     virtual ~Mixer() = default;
 
@@ -23,9 +40,9 @@ class Mixer {
     virtual SoundId load(const std::string& path) = 0;
     virtual void free(SoundId sound) = 0;
 
-    // Plays on `channel` (1 to kChannels), stopping what was there; `repeats` more plays after
-    // the first, or kForever. Returns the channel, or 0 when nothing could be played.
-    virtual int play(SoundId sound, int channel, int repeats) = 0;
+    // Plays on `channel` (1 to kChannels), stopping what was there. Returns the channel, or 0
+    // when nothing could be played.
+    virtual int play(SoundId sound, int channel, Plays plays) = 0;
     // Plays once on the first free channel, cut off after `cutoffMs` (0: not cut off).
     virtual int playOnFreeChannel(SoundId sound, int cutoffMs) = 0;
 

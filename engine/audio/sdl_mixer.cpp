@@ -58,10 +58,12 @@ void SdlMixer::free(SoundId sound) {
     sounds_.erase(it);
 }
 
-int SdlMixer::play(SoundId sound, int channel, int repeats) {
+int SdlMixer::play(SoundId sound, int channel, Plays plays) {
     auto it = sounds_.find(sound);
     if (!valid(channel) || it == sounds_.end() || !it->second.chunk) return 0;
-    if (Mix_PlayChannel(channel - 1, it->second.chunk, repeats) < 0) return 0;
+    // SDL_mixer counts the plays after the first, -1 for without end.
+    const int loops = plays.endless() ? -1 : plays.repeats();
+    if (Mix_PlayChannel(channel - 1, it->second.chunk, loops) < 0) return 0;
     onChannel_[channel] = sound;
     return channel;
 }

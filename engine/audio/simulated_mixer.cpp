@@ -45,10 +45,10 @@ void SimulatedMixer::start(int channel, SoundId sound, std::int64_t durationMs) 
     if (durationMs == 0) stop(channel);
 }
 
-int SimulatedMixer::play(SoundId sound, int channel, int repeats) {
+int SimulatedMixer::play(SoundId sound, int channel, Plays plays) {
     if (!valid(channel) || !isLoaded(sound)) return 0;
     const std::int64_t length = sounds_.at(sound).lengthMs;
-    start(channel, sound, repeats == kForever ? (length > 0 ? -1 : 0) : length * (repeats + 1));
+    start(channel, sound, plays.endless() ? (length > 0 ? -1 : 0) : length * (plays.repeats() + 1));
     return channel;
 }
 

@@ -21,7 +21,7 @@ class SimulatedMixer : public Mixer {
 
     SoundId load(const std::string& path) override;
     void free(SoundId sound) override;
-    int play(SoundId sound, int channel, int repeats) override;
+    int play(SoundId sound, int channel, Plays plays) override;
     int playOnFreeChannel(SoundId sound, int cutoffMs) override;
     void stop(int channel) override;
     void pause(int channel) override;
