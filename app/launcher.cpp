@@ -1,68 +1,34 @@
 #include "app/launcher.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
+#include "app/game_font.h"
 #include "app/scene_catalogue.h"
 #include "app/startup.h"
 #include "engine/audio/sdl_mixer.h"
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
-#include "engine/headless/session.h"
+#include "engine/headless/runtime.h"
 #include "engine/sdl/window_backend.h"
 
 namespace app {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kGameTitle = "Detective Murek";
 
-std::string defaultAssets() {
-    std::string base;
-    if (char* path = SDL_GetBasePath()) {
-        base = path;
-        SDL_free(path);
-    }
-    return base + "assets";
+std::string assetsSetting(const Options& o) {
+    return o.assets.empty() ? engine::Device::programFolder() + "assets" : o.assets;
 }
 
 std::string environmentSetting(const Options& o) {
     if (!o.environment.empty()) return o.environment;
     const char* env = std::getenv("DETECTIVE_ENVIRONMENT");
     return env && std::string(env) == "simulator" ? "simulator" : "device";
-}
-
-// A fresh folder of its own for each headless run, removed when the run ends.
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "detective-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
-void ensureFolder(const std::string& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec)
-        std::cerr << "cannot create the documents folder " << dir << ": " << ec.message() << "\n";
 }
 
 int runHeadless(const Options& o, const engine::SceneRegistry& registry) {
@@ -80,45 +46,27 @@ int runHeadless(const Options& o, const engine::SceneRegistry& registry) {
         return 3;
     }
 
-    TemporaryFolder temporary;
-    engine::DeviceSettings settings{o.dataDir.empty() ? temporary.path() : o.dataDir,
-                                    o.assets.empty() ? defaultAssets() : o.assets,
-                                    environmentSetting(o)};
-    ensureFolder(settings.documentsDir);
-    const std::int64_t startSeconds = o.clock.value_or(std::time(nullptr));
-    engine::Engine* running = nullptr;
-    engine::Device device(settings, [&running, startSeconds] {
-        return startSeconds + (running ? running->clock().ms() / 1000 : 0);
-    });
-    engine::SimulatedMixer mixer;
-    engine::Engine engine(registry, mixer, device);
-    running = &engine;
+    engine::HeadlessRuntime run(
+        registry,
+        {o.dataDir, assetsSetting(o), environmentSetting(o), o.clock, {true, gameFont()}});
     if (std::getenv("DETECTIVE_STRICT_TEARDOWN")) {
-        engine.director().setLeftoverReport([](const std::string& scene, const std::string& what) {
+        run.engine().director().setLeftoverReport([](const std::string& scene,
+                                                     const std::string& what) {
             std::cerr << "scene " << scene << " left behind after its teardown: " << what << "\n";
             std::abort();
         });
     }
-    startUp(engine, o.scene);
-    engine::HeadlessSession session(engine);
-    return session.run(*commands, std::cerr);
+    startUp(run.engine(), o.scene);
+    return run.session().run(*commands, std::cerr);
 }
 
 int runWindow(const Options& o, const engine::SceneRegistry& registry) {
     auto window = engine::Window::open({kGameTitle, o.record});
     if (!window) return 1;
-    std::string documents = o.dataDir;
-    if (documents.empty()) {
-        if (char* pref = SDL_GetPrefPath("brennik", "detective")) {
-            documents = pref;
-            SDL_free(pref);
-        }
-    }
-    engine::DeviceSettings settings{documents, o.assets.empty() ? defaultAssets() : o.assets,
-                                    environmentSetting(o)};
-    ensureFolder(settings.documentsDir);
-    const std::int64_t offset = o.clock ? *o.clock - std::time(nullptr) : 0;
-    engine::Device device(settings, [offset] { return std::time(nullptr) + offset; });
+    engine::DeviceSettings settings{
+        o.dataDir.empty() ? engine::Device::userDataFolder("brennik", "detective") : o.dataDir,
+        assetsSetting(o), environmentSetting(o), o.clock, false};
+    engine::Device::makeSureOfFolder(settings.documentsDir);
 
     auto sdlMixer = std::make_unique<engine::SdlMixer>();
     std::unique_ptr<engine::Mixer> silent;
@@ -127,7 +75,7 @@ int runWindow(const Options& o, const engine::SceneRegistry& registry) {
         silent = std::make_unique<engine::SimulatedMixer>();
         mixer = silent.get();
     }
-    engine::Engine engine(registry, *mixer, device);
+    engine::Engine engine(registry, *mixer, settings, {true, gameFont()});
     startUp(engine, o.scene);
     window->run(engine);
     return 0;
@@ -147,7 +95,7 @@ int runGame(const Options& o) {
         return 2;
     }
     const int status = o.headless ? runHeadless(o, registry) : runWindow(o, registry);
-    SDL_Quit();
+    engine::Device::shutDown();
     return status;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/game_font.h"
 #include "app/scene_catalogue.h"
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
@@ -46,8 +47,8 @@ struct BusyEngine {
     }
     engine::SceneRegistry registry;
     engine::SimulatedMixer mixer{[](const std::string&) { return 1000; }};
-    engine::Device device{{benchFolder(), DETECTIVE_ASSET_DIR, "device"}, [] { return 0; }};
-    engine::Engine e{registry, mixer, device, {false}};
+    engine::DeviceSettings device{benchFolder(), DETECTIVE_ASSET_DIR, "device", 0, true};
+    engine::Engine e{registry, mixer, device, {false, {}}};
 };
 
 void BM_FrameStep200Images20TimersAndTweens(benchmark::State& state) {
@@ -81,8 +82,8 @@ void BM_BuildAndLeaveSplash(benchmark::State& state) {
     registry.add("main_menu",
                  {nullptr, [](engine::Engine& e) { return std::make_unique<engine::Scene>(e); }});
     engine::SimulatedMixer mixer;
-    engine::Device device({benchFolder(), DETECTIVE_ASSET_DIR, "device"}, [] { return 0; });
-    engine::Engine e(registry, mixer, device, {false});
+    engine::DeviceSettings device{benchFolder(), DETECTIVE_ASSET_DIR, "device", 0, true};
+    engine::Engine e(registry, mixer, device, {false, app::gameFont()});
     e.director().goTo("main_menu", engine::Effect::None);
     for (auto _ : state) {
         e.director().goTo("splash", engine::Effect::None);

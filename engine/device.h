@@ -1,10 +1,12 @@
 #pragma once
 // What the game asks of the device: its folders, the run environment, the wall clock, the status
-// bar and ending the app.
+// bar and ending the app; and where a program finds its own files and its user's data.
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
+
+#include "engine/clock.h"
 
 namespace engine {
 
@@ -12,20 +14,25 @@ struct DeviceSettings {
     std::string documentsDir;
     std::string resourceDir;
     std::string environment = "device";  // or "simulator"
+    // The wall clock when the run starts, whole seconds since the epoch; empty: now.
+    std::optional<std::int64_t> clockSeconds;
+    // A virtual wall clock moves on with the engine's frame clock (headless runs and tests);
+    // otherwise it moves on with real time.
+    bool virtualClock = false;
 };
 
 class Device {
   public:
-    using WallClock = std::function<std::int64_t()>;
-
-    Device(DeviceSettings settings, WallClock wallClock)
-        : settings_(std::move(settings)), wallClock_(std::move(wallClock)) {}
+    // `frames` is the engine's clock, which a virtual wall clock follows.
+    Device(DeviceSettings settings, const FrameClock& frames);
 
     const std::string& documentsDir() const { return settings_.documentsDir; }
     const std::string& resourceDir() const { return settings_.resourceDir; }
     const std::string& environment() const { return settings_.environment; }
     // Whole seconds since the epoch.
-    std::int64_t wallClockSeconds() const { return wallClock_(); }
+    std::int64_t wallClockSeconds() const;
+    // The wall clock reads `seconds` now and moves on from there.
+    void setWallClock(std::int64_t seconds);
 
     // Desktop windows have no status bar; phones will hide theirs here.
     void hideStatusBar() {}
@@ -33,9 +40,25 @@ class Device {
     void requestExit() { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
 
+    // The folder the program was started from, ending in a separator; empty when unknown.
+    static std::string programFolder();
+    // The user's own data folder for the app, made if missing; empty when there is none.
+    static std::string userDataFolder(const std::string& organisation, const std::string& app);
+    // Makes the folder and its parents where missing; false, with the reason on stderr, if not.
+    static bool makeSureOfFolder(const std::string& dir);
+    // Lets go of the platform's libraries once the program is done with them.
+    static void shutDown();
+
   private:
+    static std::int64_t realSeconds();
+
     DeviceSettings settings_;
-    WallClock wallClock_;
+    const FrameClock& frames_;
+    // The wall clock read `baseSeconds_` when the real clock read `baseReal_` (real) or the frame
+    // clock `baseMs_` (virtual).
+    std::int64_t baseSeconds_ = 0;
+    std::int64_t baseReal_ = 0;
+    std::int64_t baseMs_ = 0;
     bool exitRequested_ = false;
 };
 

@@ -2,11 +2,13 @@
 
 namespace engine {
 
-Engine::Engine(const SceneRegistry& registry, Mixer& mixer, Device& device, EngineConfig config)
-    : device_(device),
-      audio_(mixer, device.resourceDir()),
+Engine::Engine(const SceneRegistry& registry, Mixer& mixer, DeviceSettings device,
+               EngineConfig config)
+    : device_(std::move(device), clock_),
+      audio_(mixer, device_.resourceDir()),
       console_(config.echoConsole),
-      images_(device.resourceDir()),
+      images_(device_.resourceDir()),
+      fonts_(std::move(config.font)),
       root_(std::make_shared<Group>(0)),
       overlays_(std::make_shared<Group>(0)),
       director_(*this, registry) {

@@ -26,11 +26,14 @@ namespace engine {
 
 struct EngineConfig {
     bool echoConsole = true;  // write console lines to stdout
+    FontFiles font;           // the game's font for its texts
 };
 
 class Engine {
   public:
-    Engine(const SceneRegistry& registry, Mixer& mixer, Device& device, EngineConfig config = {});
+    // The engine owns the device, whose virtual wall clock follows the engine's frame clock.
+    Engine(const SceneRegistry& registry, Mixer& mixer, DeviceSettings device,
+           EngineConfig config = {});
     ~Engine();
 
     // One frame, in this fixed order:
@@ -88,7 +91,7 @@ class Engine {
     ListenerList<KeyFn> keys_;
     ListenerList<FrameFn> frames_;
     Physics physics_;
-    Device& device_;
+    Device device_;
     Audio audio_;
     Console console_;
     Random random_;

@@ -3,23 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdlib>
 #include <iostream>
 
 namespace engine {
 
-namespace {
-
-// DETECTIVE_FONT_DIR overrides where the font family is looked for.
-std::string fontFile(bool bold) {
-    const char* dir = std::getenv("DETECTIVE_FONT_DIR");
-    const std::string base = dir ? dir : "/usr/share/fonts/truetype/andika";
-    return base + (bold ? "/Andika-Bold.ttf" : "/Andika-Regular.ttf");
-}
-
-}  // namespace
-
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary(FontFiles files) : files_(std::move(files)) {
+    if (files_.regular.empty() && files_.bold.empty()) return;
     ready_ = TTF_WasInit() || TTF_Init() == 0;
     if (!ready_) std::cerr << "cannot start the font renderer: " << TTF_GetError() << "\n";
 }
@@ -32,8 +21,9 @@ FontLibrary::~FontLibrary() {
 TTF_Font* FontLibrary::font(const TextStyle& style) {
     const auto key = std::make_pair(style.size, style.bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = ready_ ? TTF_OpenFont(fontFile(style.bold).c_str(), style.size) : nullptr;
-    if (!f && ready_) std::cerr << "cannot open font " << fontFile(style.bold) << "\n";
+    const std::string& file = style.bold ? files_.bold : files_.regular;
+    TTF_Font* f = ready_ && !file.empty() ? TTF_OpenFont(file.c_str(), style.size) : nullptr;
+    if (!f && ready_ && !file.empty()) std::cerr << "cannot open font " << file << "\n";
     fonts_[key] = f;
     return f;
 }

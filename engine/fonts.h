@@ -1,6 +1,6 @@
 #pragma once
-// Text objects are drawn in the game's font for young readers; sizes are measured with the same
-// font so that hit tests and layout match what is drawn.
+// Text objects are drawn in the font the game names; sizes are measured with the same font so
+// that hit tests and layout match what is drawn.
 
 #include <map>
 #include <string>
@@ -12,9 +12,16 @@ struct SDL_Surface;
 
 namespace engine {
 
+// The font files of one family. Without them (or when they cannot be read) texts are measured by
+// an estimate and not drawn.
+struct FontFiles {
+    std::string regular;
+    std::string bold;
+};
+
 class FontLibrary {
   public:
-    FontLibrary();
+    explicit FontLibrary(FontFiles files);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -26,6 +33,7 @@ class FontLibrary {
 
   private:
     TTF_Font* font(const TextStyle& style);
+    FontFiles files_;
     bool ready_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };

@@ -32,8 +32,8 @@ TEST(PictureMemory, ReleasedOnceNoScreenShowsThemAndKeptWhileOneDoes) {
                             }});
     }
     engine::SimulatedMixer mixer([](const std::string&) { return 1000; });
-    engine::Device device({"/nonexistent", "/nonexistent", "device"}, [] { return 0; });
-    engine::Engine e(registry, mixer, device, {false});
+    engine::DeviceSettings device{"/nonexistent", "/nonexistent", "device", 0, true};
+    engine::Engine e(registry, mixer, device, {false, {}});
     e.director().goTo("first", engine::Effect::None);
     e.step();
     EXPECT_TRUE(e.images().holds("first.png"));

@@ -51,7 +51,7 @@ class Next : public engine::Scene {
 struct TapDelivery : ::testing::Test {
     engine::SceneRegistry registry;
     engine::SimulatedMixer mixer{[](const std::string&) { return 1000; }};
-    engine::Device device{{"/nonexistent", "/nonexistent", "device"}, [] { return 0; }};
+    engine::DeviceSettings device{"/nonexistent", "/nonexistent", "device", 0, true};
     std::unique_ptr<engine::Engine> e;
     Board* board = nullptr;
     void SetUp() override {
@@ -63,7 +63,8 @@ struct TapDelivery : ::testing::Test {
                                }});
         registry.add("next",
                      {nullptr, [](engine::Engine& en) { return std::make_unique<Next>(en); }});
-        e = std::make_unique<engine::Engine>(registry, mixer, device, engine::EngineConfig{false});
+        e = std::make_unique<engine::Engine>(registry, mixer, device,
+                                             engine::EngineConfig{false, {}});
         e->director().goTo("board", engine::Effect::None);
     }
 };

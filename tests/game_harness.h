@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/game_font.h"
 #include "app/scene_catalogue.h"
 #include "app/screen.h"
 #include "app/startup.h"
-#include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
-#include "engine/headless/session.h"
+#include "engine/headless/runtime.h"
 #include "store/progress_store.h"
 #include "store/seed.h"
 
@@ -44,29 +44,22 @@ struct HarnessSettings {
 class GameHarness {
   public:
     explicit GameHarness(HarnessSettings settings = {})
-        : folder_(freshFolder()),
-          settings_(settings),
-          device_({folder_, DETECTIVE_ASSET_DIR, settings.environment},
-                  [this] { return settings_.clockSeconds + engine_->clock().ms() / 1000; }) {
-        app::registerAllScenes(registry_);
-        engine_ = std::make_unique<engine::Engine>(registry_, mixer_, device_,
-                                                   engine::EngineConfig{false});
+        : registry_(allScenes()),
+          run_(std::make_unique<engine::HeadlessRuntime>(
+              registry_, engine::HeadlessSettings{"",
+                                                  DETECTIVE_ASSET_DIR,
+                                                  settings.environment,
+                                                  settings.clockSeconds,
+                                                  {false, app::gameFont()}})) {
         // A screen that leaves anything behind after its teardown fails the test.
-        engine_->director().setLeftoverReport(
+        engine().director().setLeftoverReport(
             [](const std::string& scene, const std::string& what) {
                 ADD_FAILURE() << "scene " << scene << " left behind after its teardown: " << what;
             });
-        session_ = std::make_unique<engine::HeadlessSession>(*engine_);
-    }
-    ~GameHarness() {
-        session_.reset();
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     // The save file as a first run leaves it, so tests can set rows before a screen reads them.
-    store::ProgressStore save() { return app::progressStore(*engine_); }
+    store::ProgressStore save() { return app::progressStore(engine()); }
     void seedSave() { save().makeSureOfWorkingCopy(); }
     void setRow(store::Table table, const std::string& row, int value) {
         seedSave();
@@ -93,9 +86,9 @@ class GameHarness {
         registry_.add(name, {nullptr, std::move(create)});
     }
 
-    void start() { app::startUp(*engine_); }
+    void start() { app::startUp(engine()); }
     // Enters `scene` as a plain switch with no tap, after start-up and the save file.
-    void startAt(const std::string& scene) { app::startUp(*engine_, scene); }
+    void startAt(const std::string& scene) { app::startUp(engine(), scene); }
     // Enters `scene` by a tap, as a control switching to it would.
     // The switch comes from a control's handler, so the screen-wide handlers that the new scene
     // registers are looked up after it and get the same tap.
@@ -104,29 +97,29 @@ class GameHarness {
         auto control = std::make_shared<engine::Image>("", 960, 640, 0);
         control->setTapHandler(
             [this, scene](const engine::TapEvent&) {
-                engine_->director().goTo(scene, engine::Effect::None);
+                engine().director().goTo(scene, engine::Effect::None);
             },
             0);
-        engine_->overlays()->insert(control);
-        engine_->tap(x, y);
+        engine().overlays()->insert(control);
+        engine().tap(x, y);
         control->removeSelf();
     }
 
-    void wait(long long ms) { session_->wait(ms); }
-    void tap(double x, double y) { session_->tap(x, y); }
-    bool tapOn(const std::string& image, int nth = 1) { return session_->tapOn(image, nth); }
-    void key(const std::string& name) { session_->key(name); }
+    void wait(long long ms) { session().wait(ms); }
+    void tap(double x, double y) { session().tap(x, y); }
+    bool tapOn(const std::string& image, int nth = 1) { return session().tapOn(image, nth); }
+    void key(const std::string& name) { session().key(name); }
 
     bool shown(const std::string& image, int nth = 1) const {
-        return session_->findShown(image, nth) != nullptr;
+        return session().findShown(image, nth) != nullptr;
     }
     engine::DisplayObject* find(const std::string& image, int nth = 1) const {
-        return session_->findShown(image, nth);
+        return session().findShown(image, nth);
     }
     // Every image in the scene, shown or not, bottom to top.
     std::vector<engine::Image*> images() const {
         std::vector<engine::DisplayObject*> all;
-        engine_->root()->collect(all);
+        engine().root()->collect(all);
         std::vector<engine::Image*> out;
         for (auto* o : all)
             if (o->kind() == engine::DisplayObject::Kind::Image)
@@ -140,27 +133,30 @@ class GameHarness {
         return out;
     }
 
-    std::string scene() const { return engine_->director().currentName(); }
-    const std::vector<std::string>& console() const { return engine_->console().lines(); }
-    engine::SimulatedMixer& mixer() { return mixer_; }
+    std::string scene() const { return engine().director().currentName(); }
+    const std::vector<std::string>& console() const { return engine().console().lines(); }
+    engine::SimulatedMixer& mixer() { return run_->mixer(); }
     std::string playing(int channel) const {
-        return mixer_.state(channel) == engine::ChannelState::Free
+        const engine::SimulatedMixer& mixer = run_->mixer();
+        return mixer.state(channel) == engine::ChannelState::Free
                    ? ""
-                   : mixer_.nameOf(mixer_.soundOn(channel));
+                   : mixer.nameOf(mixer.soundOn(channel));
     }
-    engine::Engine& engine() { return *engine_; }
-    engine::HeadlessSession& session() { return *session_; }
-    const std::string& folder() const { return folder_; }
-    void setClock(std::int64_t seconds) { settings_.clockSeconds = seconds; }
+    engine::Engine& engine() const { return run_->engine(); }
+    engine::HeadlessSession& session() const { return run_->session(); }
+    const std::string& folder() const { return engine().device().documentsDir(); }
+    // The wall clock reads `seconds` now, as a screen built next will see it.
+    void setClock(std::int64_t seconds) { engine().device().setWallClock(seconds); }
 
   private:
-    std::string folder_;
-    HarnessSettings settings_;
+    static engine::SceneRegistry allScenes() {
+        engine::SceneRegistry registry;
+        app::registerAllScenes(registry);
+        return registry;
+    }
+
     engine::SceneRegistry registry_;
-    engine::SimulatedMixer mixer_;
-    engine::Device device_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::HeadlessSession> session_;
+    std::unique_ptr<engine::HeadlessRuntime> run_;
 };
 
 }  // namespace testing_support

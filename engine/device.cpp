@@ -1,0 +1,56 @@
+#include "engine/device.h"
+
+#include <SDL.h>
+
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+namespace engine {
+
+namespace {
+
+// An SDL string taken over and freed.
+std::string taken(char* text) {
+    if (!text) return {};
+    std::string out = text;
+    SDL_free(text);
+    return out;
+}
+
+}  // namespace
+
+Device::Device(DeviceSettings settings, const FrameClock& frames)
+    : settings_(std::move(settings)), frames_(frames) {
+    setWallClock(settings_.clockSeconds.value_or(realSeconds()));
+}
+
+std::int64_t Device::realSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+std::int64_t Device::wallClockSeconds() const {
+    if (settings_.virtualClock) return baseSeconds_ + (frames_.ms() - baseMs_) / 1000;
+    return baseSeconds_ + (realSeconds() - baseReal_);
+}
+
+void Device::setWallClock(std::int64_t seconds) {
+    baseSeconds_ = seconds;
+    baseReal_ = realSeconds();
+    baseMs_ = frames_.ms();
+}
+
+std::string Device::programFolder() { return taken(SDL_GetBasePath()); }
+
+std::string Device::userDataFolder(const std::string& organisation, const std::string& app) {
+    return taken(SDL_GetPrefPath(organisation.c_str(), app.c_str()));
+}
+
+bool Device::makeSureOfFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) std::cerr << "cannot create the folder " << dir << ": " << ec.message() << "\n";
+    return !ec;
+}
+
+void Device::shutDown() { SDL_Quit(); }
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// The device's wall clock and the headless set-up's documents folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/clock.h"
+#include "engine/device.h"
+#include "engine/headless/runtime.h"
+#include "game_harness.h"
+
+namespace {
+
+// A virtual wall clock moves a whole second only after 30 frames, and a clock set mid-run reads
+// what it was set to at once: the puzzles draw their arrangement from it.
+TEST(VirtualWallClock, FollowsTheFramesAndReadsWhatItWasSetTo) {
+    engine::FrameClock frames;
+    engine::Device device({"", "", "device", 1700000000, true}, frames);
+    struct Step {
+        int frames;             // frames run before the reading
+        std::int64_t setTo;     // 0: the clock is left as it is
+        std::int64_t expected;  // the reading after them
+    };
+    const Step steps[] = {
+        {0, 0, 1700000000},          {29, 0, 1700000000}, {1, 0, 1700000001}, {44, 0, 1700000002},
+        {0, 1800000000, 1800000000}, {29, 0, 1800000000}, {1, 0, 1800000001},
+    };
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.frames; ++i) frames.advance();
+        if (s.setTo) device.setWallClock(s.setTo);
+        EXPECT_EQ(device.wallClockSeconds(), s.expected) << "at frame " << frames.frame();
+    }
+}
+
+TEST(HeadlessRuntime, MakesItsOwnFolderAndRemovesItOrMakesTheGivenOne) {
+    namespace fs = std::filesystem;
+    engine::SceneRegistry registry;
+    std::string own;
+    {
+        engine::HeadlessRuntime run(registry, {});
+        own = run.engine().device().documentsDir();
+        ASSERT_FALSE(own.empty());
+        EXPECT_TRUE(fs::is_directory(own));
+        std::ofstream(own + "/brennik.sqlite") << "saved";
+    }
+    EXPECT_FALSE(fs::exists(own)) << "the run's own folder goes with it";
+
+    const std::string work = testing_support::freshFolder();
+    const std::string given = work + "/deep/data";
+    {
+        engine::HeadlessRuntime run(registry, {given, "", "device", 0, {}});
+        EXPECT_TRUE(fs::is_directory(given));
+        std::ofstream(given + "/brennik.sqlite") << "saved";
+    }
+    EXPECT_TRUE(fs::exists(given + "/brennik.sqlite")) << "a given folder is the player's";
+    fs::remove_all(work);
+}
+
+}  // namespace
