@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,55 @@ TEST(OptionQuiz, ARightTapCountsWhileAnotherWrongImageStillFades) {
         EXPECT_EQ(fullHearts(game), 2) << "the right tap cost nothing";
         waitFrames(game, 8);
         EXPECT_EQ(alphaOf(game, q.wrong(wrong)), 0) << "faded out after 500 ms";
+    }
+}
+
+// In `game_6_b` the ticket (option 1) and the flag (option 6, file number 7) stand so close that
+// their boxes overlap: a tap there reaches the flag, drawn later, first and then the ticket, and
+// each judges it as a tap of its own.
+TEST(OptionQuiz, WhereTwoShadowsOverlapOneTapReachesBothAndEachJudgesIt) {
+    const OptionQuizCase& q = optionQuiz("game_6_b");
+    constexpr int kTicket = 1, kFlag = 6;
+    struct Case {
+        const char* what;
+        std::function<bool(const std::vector<int>&)> order;
+        bool ticketFound, flagFound;
+        int livesLeft;
+    };
+    const Case cases[] = {
+        {"the flag asked, then the ticket: both found",
+         [](const std::vector<int>& o) { return o[0] == kFlag && o[1] == kTicket; }, true, true, 3},
+        {"the flag asked, then another: the ticket is wrong",
+         [](const std::vector<int>& o) { return o[0] == kFlag && o[1] != kTicket; }, false, true,
+         2},
+        {"the ticket asked: the flag is wrong first",
+         [](const std::vector<int>& o) { return o[0] == kTicket; }, true, false, 2},
+        {"neither asked: two lives in one tap",
+         [](const std::vector<int>& o) { return o[0] != kTicket && o[0] != kFlag; }, false, false,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game;
+        Player p = enter(game, q, clockWhere(q.count(), c.order));
+        waitFrames(game, 1);
+        const engine::Image* ticket = imageOf(game, q.shadow(kTicket));
+        const engine::Image* flag = imageOf(game, q.shadow(kFlag));
+        const engine::Box a = ticket->bounds(), b = flag->bounds();
+        const double left = std::max(a.x, b.x), right = std::min(a.x + a.w, b.x + b.w);
+        const double top = std::max(a.y, b.y), bottom = std::min(a.y + a.h, b.y + b.h);
+        ASSERT_LT(left, right) << "the two boxes overlap";
+        ASSERT_LT(top, bottom);
+        game.tap((left + right) / 2, (top + bottom) / 2);
+
+        EXPECT_EQ(alphaOf(game, q.found(kTicket)), c.ticketFound ? 1 : 0);
+        EXPECT_EQ(alphaOf(game, q.wrong(kTicket)), c.ticketFound ? 0 : 1);
+        EXPECT_EQ(alphaOf(game, q.found(kFlag)), c.flagFound ? 1 : 0);
+        EXPECT_EQ(alphaOf(game, q.wrong(kFlag)), c.flagFound ? 0 : 1);
+        waitFrames(game, 1);
+        EXPECT_EQ(fullHearts(game), c.livesLeft);
+        const int foundNow = int(c.ticketFound) + int(c.flagFound);
+        EXPECT_EQ(iconsShown(game, q), std::vector<std::string>{q.icon(p.order[foundNow])});
     }
 }
 

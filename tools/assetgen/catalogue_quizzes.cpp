@@ -1,11 +1,14 @@
 // Level B: the shadow-match sets, the option quiz pictures, hearts, marks and the try-again sign.
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "catalogue.h"
 #include "draw_controls.h"
 #include "draw_props.h"
 #include "draw_scenes.h"
+#include "levels/quiz/option_places.h"
 #include "palette.h"
 
 namespace assetgen {
@@ -83,7 +86,8 @@ void addShadowSets(Catalogue& out, const std::string& prefix, const ShadowSet (&
 struct OptionQuiz {
     int caseNumber;
     Box picture;
-    const OptionSpot* spots;
+    const std::vector<levels::layout::OptionPlace>* places;
+    const OptionArt* art;
     int count;
     Prop props[9];
 };
@@ -91,27 +95,40 @@ struct OptionQuiz {
 const OptionQuiz kOptionQuizzes[] = {
     {2,
      {42, 42, 876, 484},
+     &levels::layout::kOptionsCase2,
      kOptions2,
      5,
      {Prop::Spanner, Prop::FuelCan, Prop::Cone, Prop::Battery, Prop::Key}},
     {3,
      {42, 43, 876, 483},
+     &levels::layout::kOptionsCase3,
      kOptions3,
      6,
      {Prop::Basket, Prop::Bucket, Prop::Sunflower, Prop::Umbrella, Prop::WateringCan, Prop::Boot}},
     {5,
      {42, 43, 876, 483},
+     &levels::layout::kOptionsCase5,
      kOptions5,
      7,
      {Prop::Bottle, Prop::Fish, Prop::Shell, Prop::Flag, Prop::Anchor, Prop::Starfish,
       Prop::LifeRing}},
     {6,
      {42, 42, 876, 484},
+     &levels::layout::kOptionsCase6,
      kOptions6,
      9,
      {Prop::Ticket, Prop::Suitcase, Prop::Lantern, Prop::Key, Prop::Hat, Prop::Flag, Prop::Whistle,
       Prop::Teddy, Prop::Umbrella}},
 };
+
+// Where option k's thing is drawn, on the screen.
+Box drawnOnScreen(const OptionQuiz& quiz, int k) {
+    const levels::layout::OptionPlace& at = (*quiz.places)[k];
+    const OptionArt& art = quiz.art[k];
+    if (art.file != at.file) throw std::logic_error("option sizes and places disagree");
+    return {at.x + art.clearLeft, at.y + art.clearTop, art.size.w - art.clearLeft,
+            art.size.h - art.clearTop};
+}
 
 void addOptionQuiz(Catalogue& out, const OptionQuiz& quiz) {
     std::string prefix = "game_" + std::to_string(quiz.caseNumber) + "_b_";
@@ -119,24 +136,24 @@ void addOptionQuiz(Catalogue& out, const OptionQuiz& quiz) {
         drawPlace(c, placeOfCase(quiz.caseNumber), {0, 0, quiz.picture.w, quiz.picture.h});
         // a soft patch of shade under each hidden thing, so it stands in the picture
         for (int k = 0; k < quiz.count; ++k) {
-            Box b = quiz.spots[k].box;
+            Box b = drawnOnScreen(quiz, k);
             c.ellipse(b.x - quiz.picture.x + b.w / 2.0, b.bottom() - quiz.picture.y - 6, b.w * 0.42,
                       std::max(6.0, b.h * 0.07));
             c.fillWith(palette::kInk.withAlpha(0.16));
         }
     });
     for (int k = 0; k < quiz.count; ++k) {
-        const OptionSpot& spot = quiz.spots[k];
+        const OptionArt& art = quiz.art[k];
         Prop prop = quiz.props[k];
-        std::string base = prefix + "opt" + std::to_string(spot.file) + "_";
-        Size size{spot.box.w, spot.box.h};
-        Box local{0, 0, spot.box.w, spot.box.h};
-        out.add(base + "bk.png", size,
-                [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Shadow); });
-        out.add(base + "rt.png", size,
-                [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Found); });
-        out.add(base + "wr.png", size,
-                [prop, local](Canvas& c) { drawProp(c, prop, local, PropStyle::Wrong); });
+        std::string base = prefix + "opt" + std::to_string(art.file) + "_";
+        Box drawn{art.clearLeft, art.clearTop, art.size.w - art.clearLeft,
+                  art.size.h - art.clearTop};
+        out.add(base + "bk.png", art.size,
+                [prop, drawn](Canvas& c) { drawProp(c, prop, drawn, PropStyle::Shadow); });
+        out.add(base + "rt.png", art.size,
+                [prop, drawn](Canvas& c) { drawProp(c, prop, drawn, PropStyle::Found); });
+        out.add(base + "wr.png", art.size,
+                [prop, drawn](Canvas& c) { drawProp(c, prop, drawn, PropStyle::Wrong); });
         out.add(base + "icon.png", kPromptIcon, [prop](Canvas& c) {
             drawProp(c, prop, {0, 0, kPromptIcon.w, kPromptIcon.h}, PropStyle::Icon);
         });

@@ -82,28 +82,28 @@ inline constexpr Size kLowerBand{960, 213};
 inline constexpr Size kTrain{310, 250};
 inline constexpr Size kMissile{120, 56};  // big enough for a small finger at full speed
 
-// Option quiz: each option's place (from the screens) and the size of its shadow, found and wrong
-// pictures, chosen so that no two shadows of a screen overlap and all lie inside the case picture.
-struct OptionSpot {
+// Option quiz: the size of each option's shadow, found and wrong pictures by file number (their
+// places are the game's, in levels/quiz/option_places.h), and the strips on the left and top
+// that the drawing leaves clear where a neighbour's tap box reaches in. Every box is at least
+// 60 x 60 and lies inside its case picture, and each thing is drawn where no other option takes
+// the tap. In game_6_b the ticket (1) and the flag (7) stand so close that boxes of 60 x 60 must
+// overlap: the ticket is drawn to the right of the flag's box, the flag below the ticket's.
+struct OptionArt {
     int file;  // the number after "opt" in the file names
-    Box box;
+    Size size;
+    int clearLeft = 0;
+    int clearTop = 0;
 };
-inline constexpr OptionSpot kOptions2[] = {{1, {188, 358, 150, 140}},
-                                           {2, {490, 372, 160, 140}},
-                                           {3, {69, 355, 110, 150}},
-                                           {4, {731, 132, 160, 200}},
-                                           {5, {190, 133, 190, 190}}};
-inline constexpr OptionSpot kOptions3[] = {{1, {540, 410, 150, 110}}, {2, {552, 258, 140, 140}},
-                                           {3, {226, 306, 180, 180}}, {4, {390, 90, 150, 180}},
-                                           {5, {52, 61, 160, 160}},   {6, {432, 355, 100, 150}}};
-inline constexpr OptionSpot kOptions5[] = {{1, {280, 46, 90, 150}},   {2, {374, 91, 150, 140}},
-                                           {3, {374, 243, 150, 140}}, {4, {280, 243, 90, 140}},
-                                           {5, {56, 400, 150, 120}},  {6, {280, 400, 150, 120}},
-                                           {7, {119, 243, 150, 140}}};
-inline constexpr OptionSpot kOptions6[] = {
-    {1, {121, 324, 150, 45}},  {2, {484, 180, 150, 130}}, {3, {640, 280, 150, 120}},
-    {5, {587, 411, 150, 110}}, {6, {388, 411, 150, 110}}, {7, {111, 373, 150, 140}},
-    {8, {388, 324, 150, 80}},  {9, {364, 244, 110, 75}},  {10, {121, 120, 160, 160}}};
+inline constexpr OptionArt kOptions2[] = {
+    {1, {150, 140}}, {2, {160, 140}}, {3, {110, 150}}, {4, {160, 200}}, {5, {190, 190}}};
+inline constexpr OptionArt kOptions3[] = {{1, {150, 110}}, {2, {140, 140}}, {3, {180, 180}},
+                                          {4, {150, 180}}, {5, {160, 160}}, {6, {100, 150}}};
+inline constexpr OptionArt kOptions5[] = {{1, {90, 150}}, {2, {150, 140}}, {3, {150, 140}},
+                                          {4, {90, 140}}, {5, {150, 120}}, {6, {150, 120}},
+                                          {7, {150, 140}}};
+inline constexpr OptionArt kOptions6[] = {
+    {1, {160, 70}, 50, 0}, {2, {150, 130}}, {3, {150, 120}}, {5, {150, 110}}, {6, {150, 110}},
+    {7, {60, 140}, 0, 21}, {8, {150, 80}},  {9, {110, 75}},  {10, {160, 160}}};
 
 // Bomb level: every bomb's place and size; bombs 9 and 10 are the size of what covers them.
 inline constexpr Box kRoomBombs[] = {{404, 48, 50, 50},   {278, 275, 40, 40}, {423, 426, 60, 60},
