@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "draw_scenes.h"
+#include "levels/puzzle/puzzle_layout.h"
 #include "palette.h"
 
 namespace assetgen {
@@ -58,6 +59,19 @@ void drawLevelFrame(Canvas& c, bool openMiddle) {
     }
 }
 
+namespace {
+
+// A thin line round each turning piece, cut with it, so a child sees what turns.
+void outlinePieces(const Canvas& c, const levels::layout::RotationPieces& pieces) {
+    for (const auto& corner : pieces) {
+        c.roundedRect(corner.x + 1.5, corner.y + 1.5, sizes::kRotationPiece.w - 3,
+                      sizes::kRotationPiece.h - 3, 6);
+        c.strokeWith(kInk.withAlpha(0.55), 2.5);
+    }
+}
+
+}  // namespace
+
 const Canvas& puzzlePreview(int n) {
     static std::once_flag once[6];
     static std::unique_ptr<Canvas> previews[6];
@@ -85,10 +99,10 @@ const Canvas& puzzlePreview(int n) {
             cairo_clip(c->cr());
             drawCaseStory(*c, n, area);
         }
-        if (sliding) {
-            int cell = n == 3 ? 146 : 147;
-            drawBlankTile(*c, {area.right() - cell, area.bottom() - cell, cell, cell});
-        }
+        // The sliding puzzles' preview shows the whole picture; only the board has the blank.
+        if (n == 2 || n == 5)
+            outlinePieces(*c,
+                          n == 2 ? levels::layout::kRotationCase2 : levels::layout::kRotationCase5);
         TextStyle s;
         s.size = 34;
         s.colour = kWhite;

@@ -426,25 +426,36 @@ struct PropPen {
         outlined(kYellow, 2);
     }
 
+    // A pot of paint, brimming over: bright, with splashes and no fuse, so it reads as a joke
+    // and not as a real bomb; the handle and the drips give it an up and a down.
     void paintBomb() const {
-        c.ellipse(0, 8, 36, 36);
-        outlined(hex(0x3c3448));
-        c.roundedRect(-10, -36, 20, 12, 3);
-        outlined(kGrey);
-        cairo_move_to(cr, 0, -36);
-        cairo_curve_to(cr, 4, -48, 14, -44, 16, -52);
-        cairo_set_line_width(cr, 3);
-        c.setColour(kBrown);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, -14, 30, M_PI * 1.1, M_PI * 1.9);
+        cairo_set_line_width(cr, 5);
+        c.setColour(kInk);
         cairo_stroke(cr);
-        star(17, -53, 8, 0.4, 6);
+        c.polygon({{-32, -14}, {32, -14}, {26, 40}, {-26, 40}});
+        outlined(kPurple);
+        // pink paint over the rim, running down in drips
+        cairo_move_to(cr, -34, -18);
+        cairo_line_to(cr, 34, -18);
+        cairo_line_to(cr, 32, -2);
+        cairo_curve_to(cr, 26, 2, 24, 14, 18, 14);
+        cairo_curve_to(cr, 12, 14, 14, -2, 6, -2);
+        cairo_curve_to(cr, 0, -2, 2, 22, -6, 22);
+        cairo_curve_to(cr, -14, 22, -12, -2, -18, -2);
+        cairo_curve_to(cr, -24, -2, -24, 6, -30, 6);
+        cairo_curve_to(cr, -34, 6, -33, -6, -33, -14);
+        cairo_close_path(cr);
+        outlined(kPink, 2.5);
+        c.ellipse(0, -18, 34, 7);
+        outlined(kPink.mix(kRed, 0.3), 2.5);
+        star(28, 26, 9, 0.5, 6);
         c.fillWith(kYellow);
-        // paint splashes tell it is only a paint bomb
-        c.ellipse(-12, 4, 7, 6);
-        c.fillWith(kPink);
-        c.ellipse(10, 18, 6, 5);
+        c.ellipse(-40, 30, 6, 5);
         c.fillWith(kTeal);
-        c.ellipse(-14, -10, 5, 8);
-        c.fillWith(kWhite.withAlpha(0.35));
+        c.ellipse(42, -30, 5, 5);
+        c.fillWith(kYellow);
     }
 
     void egg() const {

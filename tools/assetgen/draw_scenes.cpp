@@ -1,6 +1,7 @@
 #include "draw_scenes.h"
 
 #include <cmath>
+#include <utility>
 
 #include "draw_characters.h"
 #include "draw_props.h"
@@ -169,6 +170,68 @@ void waves(const Canvas& c, Box a, double y, const Rgba& colour, double amp) {
     cairo_line_to(cr, a.right(), a.bottom());
     cairo_close_path(cr);
     c.fillWith(colour);
+}
+
+// An old paper map filling the area: a land or sea colour inside a paper border.
+void paperMap(const Canvas& c, Box a, const Rgba& inside) {
+    cairo_rectangle(c.cr(), a.x, a.y, a.w, a.h);
+    c.fillWith(hex(0xf1deb0));
+    c.roundedRect(a.x + 16, a.y + 16, a.w - 32, a.h - 32, 18);
+    c.fillPreserve(inside);
+    c.strokeWith(kBrown, 4);
+    c.roundedRect(a.x + 8, a.y + 8, a.w - 16, a.h - 16, 22);
+    c.strokeWith(kBrown.withAlpha(0.5), 2);
+}
+
+// A dashed way across a map, through points given as shares of the area.
+template <size_t N>
+void mapPath(const Canvas& c, Box a, const std::pair<double, double> (&points)[N],
+             const Rgba& colour) {
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, a.x + a.w * points[0].first, a.y + a.h * points[0].second);
+    for (size_t i = 1; i < N; ++i)
+        cairo_line_to(cr, a.x + a.w * points[i].first, a.y + a.h * points[i].second);
+    const double dash[] = {14, 10};
+    cairo_set_dash(cr, dash, 2, 0);
+    c.strokeWith(colour, 6);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A compass rose with its N on top, all inside its disc: a map piece that shows which way is up.
+void compass(const Canvas& c, double cx, double cy, double r) {
+    cairo_t* cr = c.cr();
+    c.ellipse(cx, cy, r, r);
+    outlined(c, kCream, 3);
+    cairo_move_to(cr, cx, cy - r * 0.4);
+    cairo_line_to(cr, cx + r * 0.2, cy + r * 0.15);
+    cairo_line_to(cr, cx - r * 0.2, cy + r * 0.15);
+    cairo_close_path(cr);
+    outlined(c, kRed, 2);
+    cairo_move_to(cr, cx, cy + r * 0.8);
+    cairo_line_to(cr, cx + r * 0.2, cy + r * 0.15);
+    cairo_line_to(cr, cx - r * 0.2, cy + r * 0.15);
+    cairo_close_path(cr);
+    outlined(c, kWhite, 2);
+    TextStyle n;
+    n.size = r * 0.6;
+    n.colour = kInk;
+    c.text("N", cx - r * 0.5, cy - r * 0.95, r, r * 0.58, n);
+}
+
+// Where Pig's car stood: its outline in dashes and a question mark.
+void emptyParkingPlace(const Canvas& c, Box b) {
+    cairo_t* cr = c.cr();
+    c.roundedRect(b.x, b.y + b.h * 0.3, b.w, b.h * 0.5, 10);
+    const double dash[] = {8, 6};
+    cairo_set_dash(cr, dash, 2, 0);
+    c.strokeWith(kInk.withAlpha(0.7), 3);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    TextStyle q;
+    q.size = b.h * 0.5;
+    q.colour = kRed;
+    q.outline = 4;
+    q.outlineColour = kWhite;
+    c.text("?", b.x, b.y + b.h * 0.2, b.w, b.h * 0.7, q);
 }
 
 }  // namespace
@@ -462,29 +525,36 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             prop(Prop::Cheese, 0.27, 0.84, 0.06, 0.1);
             break;
         }
-        case 2:  // Pig's farm map
-            barn(c, a.x + a.w * 0.14, a.y + a.h * 0.3, a.w * 0.12);
-            drawTree(c, a.x + a.w * 0.5, a.y + a.h * 0.34, a.h * 0.3, kGreen);
-            for (int i = 0; i < 4; ++i) {
-                c.ellipse(a.x + a.w * (0.47 + 0.02 * i), a.y + a.h * (0.1 + 0.03 * (i % 2)), 6 * s,
-                          6 * s);
+        case 2: {  // Pig's farm map: the place where his car stood is empty
+            paperMap(c, a, kGreen.mix(kCream, 0.55));
+            const std::pair<double, double> road[] = {
+                {0.02, 0.36}, {0.35, 0.5}, {0.65, 0.5}, {0.98, 0.64}};
+            mapPath(c, a, road, kBrown.mix(kCream, 0.3));
+            c.ellipse(a.x + a.w * 0.5, a.y + a.h * 0.5, a.w * 0.06, a.h * 0.06);  // the pond
+            outlined(c, kSky, 3);
+            barn(c, a.x + a.w * 0.15, a.y + a.h * 0.26, a.w * 0.1);
+            drawTree(c, a.x + a.w * 0.5, a.y + a.h * 0.33, a.h * 0.24, kGreen);
+            for (int i = 0; i < 3; ++i) {
+                c.ellipse(a.x + a.w * (0.48 + 0.02 * i), a.y + a.h * (0.13 + 0.03 * (i % 2)), 5 * s,
+                          5 * s);
                 outlined(c, kRed, 2);
             }
-            prop(Prop::Sunflower, 0.76, 0.1, 0.09, 0.24);
-            who(Species::Pig, 0.35, 0.62, 150, 1);
-            drawCar(c, box(0.59, 0.42, 0.13, 0.15), kRed);
-            prop(Prop::Cone, 0.15, 0.66, 0.1, 0.24);
-            prop(Prop::Basket, 0.44, 0.66, 0.12, 0.24);
-            prop(Prop::FuelCan, 0.75, 0.66, 0.11, 0.24);
+            compass(c, a.x + a.w * 0.8, a.y + a.h * 0.22, a.h * 0.1);
+            drawCharacter(c, Species::Pig, a.x + a.w * 0.35, a.y + a.h * 0.61, 110 * s, 1,
+                          Mood::Sad);
+            emptyParkingPlace(c, box(0.6, 0.43, 0.1, 0.14));
+            prop(Prop::Cone, 0.16, 0.69, 0.08, 0.18);
+            prop(Prop::Basket, 0.45, 0.69, 0.1, 0.18);
+            prop(Prop::FuelCan, 0.76, 0.69, 0.08, 0.18);
             break;
-        case 3: {  // the hen and her eggs; an orange tail hangs from the tree
+        }
+        case 3: {  // the hen, sad by her empty basket; an orange tail hangs from the tree
             auto [sx, sy] = at(0.17, 0.15);
             sun(c, sx, sy, a.h * 0.08);
             drawCloud(c, a.x + a.w * 0.5, a.y + a.h * 0.14, a.h * 0.2);
             drawTree(c, a.x + a.w * 0.83, a.y + a.h * 0.62, a.h * 0.62, kGreen);
             henHouse(c, a.x + a.w * 0.06, a.y + a.h * 0.48, a.w * 0.22);
-            drawProp(c, Prop::Basket, box(0.38, 0.44, 0.26, 0.2), PropStyle::Colour);
-            for (int i = 0; i < 4; ++i) prop(Prop::Egg, 0.41 + i * 0.05, 0.38, 0.07, 0.11);
+            drawProp(c, Prop::Basket, box(0.38, 0.46, 0.26, 0.2), PropStyle::Colour);  // empty
             for (int pass = 0; pass < 2; ++pass) {
                 cairo_move_to(c.cr(), a.x + a.w * 0.9, a.y + a.h * 0.36);
                 cairo_curve_to(c.cr(), a.x + a.w * 0.94, a.y + a.h * 0.46, a.x + a.w * 0.88,
@@ -493,15 +563,18 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             }
             prop(Prop::Sunflower, 0.06, 0.7, 0.12, 0.28);
             prop(Prop::Bucket, 0.18, 0.8, 0.1, 0.16);
-            who(Species::Hen, 0.5, 0.97, 200, 1);
+            drawCharacter(c, Species::Hen, a.x + a.w * 0.5, a.y + a.h * 0.97, 200 * s, 1,
+                          Mood::Sad);
             break;
         }
-        case 4:  // Rhino's room with paint bombs about
+        case 4:  // Rhino's room with paint bombs about; what stands on the wall stands on shelves
+            shelf(c, a.x + a.w * 0.03, a.y + a.h * 0.22, a.w * 0.42);
             prop(Prop::Vase, 0.06, 0.03, 0.12, 0.2);
-            prop(Prop::PaintBomb, 0.32, 0.07, 0.08, 0.15);
+            prop(Prop::PaintBomb, 0.32, 0.08, 0.08, 0.15);
             prop(Prop::Clock, 0.55, 0.03, 0.12, 0.2);
             window(c, a.x + a.w * 0.77, a.y + a.h * 0.08, a.w * 0.18, a.h * 0.34);
-            prop(Prop::Book, 0.06, 0.31, 0.12, 0.13);
+            shelf(c, a.x + a.w * 0.03, a.y + a.h * 0.46, a.w * 0.18);
+            prop(Prop::Book, 0.06, 0.34, 0.12, 0.13);
             prop(Prop::Flag, 0.3, 0.28, 0.1, 0.2);
             who(Species::Rhino, 0.53, 0.97, 290, -1);
             c.roundedRect(a.x + a.w * 0.03, a.y + a.h * 0.58, a.w * 0.36, a.h * 0.16, 16 * s);
@@ -512,18 +585,25 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             prop(Prop::Basket, 0.3, 0.8, 0.12, 0.17);
             prop(Prop::Ball, 0.82, 0.8, 0.1, 0.17);
             break;
-        case 5:  // the sea map, laid out like case 2 for the rotation pieces
-            lighthouse(c, a.x + a.w * 0.2, a.y + a.h * 0.34, a.h * 0.24);
-            prop(Prop::Flag, 0.46, 0.1, 0.08, 0.22);
-            drawCloud(c, a.x + a.w * 0.8, a.y + a.h * 0.18, a.h * 0.18);
-            prop(Prop::Fish, 0.77, 0.26, 0.07, 0.09);
-            drawBoat(c, box(0.29, 0.4, 0.12, 0.16));
-            who(Species::Fox, 0.35, 0.5, 60, 1);
-            prop(Prop::PaintBomb, 0.6, 0.39, 0.1, 0.2);
-            prop(Prop::Anchor, 0.145, 0.66, 0.11, 0.24);
-            prop(Prop::Bottle, 0.445, 0.66, 0.11, 0.24);
-            prop(Prop::Starfish, 0.75, 0.66, 0.11, 0.24);
+        case 5: {  // the sea map: Fox's boat, the paint bombs, and the safe way home
+            paperMap(c, a, kSky.mix(kBlue, 0.2));
+            for (auto [fx, fy] : {std::pair{0.2, 0.26}, {0.5, 0.26}, {0.8, 0.82}}) {  // islands
+                c.ellipse(a.x + a.w * fx, a.y + a.h * fy, a.w * 0.07, a.h * 0.06);
+                outlined(c, hex(0xf3d9a0), 3);
+            }
+            const std::pair<double, double> route[] = {
+                {0.35, 0.5}, {0.5, 0.62}, {0.35, 0.72}, {0.2, 0.32}};
+            mapPath(c, a, route, kRed);
+            lighthouse(c, a.x + a.w * 0.2, a.y + a.h * 0.3, a.h * 0.2);
+            prop(Prop::Flag, 0.46, 0.07, 0.08, 0.2);
+            compass(c, a.x + a.w * 0.8, a.y + a.h * 0.22, a.h * 0.1);
+            drawBoat(c, box(0.3, 0.43, 0.1, 0.14));
+            prop(Prop::PaintBomb, 0.61, 0.42, 0.08, 0.16);
+            prop(Prop::Anchor, 0.16, 0.69, 0.08, 0.18);
+            prop(Prop::Bottle, 0.46, 0.69, 0.08, 0.18);
+            prop(Prop::Shell, 0.76, 0.7, 0.08, 0.16);
             break;
+        }
         case 6: {  // Bear's train with its sweets, and a paint rocket flying in
             auto [sx, sy] = at(0.5, 0.14);
             sun(c, sx, sy, a.h * 0.08);
@@ -532,7 +612,7 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             rails(c, a, a.y + a.h * 0.86);
             drawTrain(c, box(0.04, 0.3, 0.6, 0.58));
             drawTree(c, a.x + a.w * 0.86, a.y + a.h * 0.62, a.h * 0.26, kGreen);
-            prop(Prop::Suitcase, 0.68, 0.5, 0.1, 0.12);
+            prop(Prop::Suitcase, 0.68, 0.57, 0.1, 0.12);  // on the platform, by the rails
             prop(Prop::Lantern, 0.05, 0.76, 0.06, 0.12);
             break;
         }
