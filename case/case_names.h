@@ -1,5 +1,6 @@
 #pragma once
-// The names every case's screens and pictures share, built from the case number.
+// The names every case's screens, pictures and save rows share, built from the case number: the
+// scene `game_3_menu`, the picture `game_3_title.png`, the row `game_3_b` that opens level B.
 
 #include <string>
 

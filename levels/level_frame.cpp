@@ -81,7 +81,7 @@ LevelFrame::LevelFrame(engine::Engine& engine, int caseNumber, Level level, app:
     openAudio(std::move(sound));
 }
 
-void LevelFrame::addBackground() { background_ = image("game_bg.png", 0, 0); }
+void LevelFrame::addBackground() { frameBackground_ = image("game_bg.png", 0, 0); }
 
 void LevelFrame::addButton(const std::string& file, double x, double y,
                            std::function<void()> tapped) {
@@ -191,7 +191,7 @@ engine::Random& LevelFrame::freshRandom() {
 }
 
 void LevelFrame::hideFrame() {
-    if (background_) hide(*background_);
+    if (frameBackground_) hide(*frameBackground_);
     for (Control& button : buttons_) hide(*button.image);
     for (auto* hearts : {&fullHearts_, &emptyHearts_})
         for (auto& heart : *hearts) hide(*heart);

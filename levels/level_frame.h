@@ -123,7 +123,7 @@ class LevelFrame : public app::Screen {
     unsigned locks_ = 0;
     std::vector<Control> controls_;
     std::vector<Control> buttons_;
-    std::shared_ptr<engine::Image> background_;
+    std::shared_ptr<engine::Image> frameBackground_;
 
     int lives_ = 3;
     std::vector<std::shared_ptr<engine::Image>> fullHearts_;
