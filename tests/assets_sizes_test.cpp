@@ -286,6 +286,15 @@ TEST(AssetSizes, ActionLevelPicturesMakeTheirRulesWork) {
     Size robot = pngSize("game_1_c_robo.png");
     expectSize("game_1_c_robo_broken.png", robot.w, robot.h);
     expectSize("game_1_c_robo_explode.png", robot.w, robot.h);
+    // Full size is 0.4 grown by the running sum 1.005, 1.010, ... up to the first factor of 1.08
+    // or more; a robot at the rightmost place, grown so, stays in the frame's open middle.
+    double full = 0.4, factor = 1;
+    do {
+        factor += 0.005;
+        full *= factor;
+    } while (factor < 1.08);
+    EXPECT_LE(728 + robot.w * full, 42 + 876) << "a full-grown robot at x 728 leaves the field";
+    EXPECT_LE(230 + robot.h * full, 42 + 484) << "a full-grown robot leaves the field";
     EXPECT_LT(pngSize("game_3_c_egg.png").h, 150) << "eggs laid 200 apart would touch";
     EXPECT_LE(pngSize("game_2_c_box.png").h, 70) << "the car cannot clear the boxes";
     Rect train = placed("game_6_c_train.png", 0, 329);
@@ -303,6 +312,22 @@ TEST(AssetSizes, ActionLevelPicturesMakeTheirRulesWork) {
     EXPECT_EQ(213 + pngSize("game_5_c_bg2.png").h, 427);
 }
 
+// Where the bomb level lays its bombs and covers.
+struct RoomPlace {
+    std::string name;
+    int x, y;
+};
+const RoomPlace kRoomPlaces[] = {
+    {"game_4_c_bomb_1.png", 404, 48},  {"game_4_c_bomb_2.png", 278, 275},
+    {"game_4_c_bomb_3.png", 423, 426}, {"game_4_c_bomb_4.png", 192, 448},
+    {"game_4_c_bomb_5.png", 561, 376}, {"game_4_c_bomb_6.png", 650, 303},
+    {"game_4_c_bomb_7.png", 595, 236}, {"game_4_c_bomb_8.png", 394, 378},
+    {"game_4_c_bomb_9.png", 302, 316}, {"game_4_c_bomb_10.png", 302, 155},
+    {"game_4_c_mat.png", 347, 425},    {"game_4_c_left_cub_closed.png", 302, 316},
+    {"game_4_c_pic.png", 308, 165},
+};
+const int kPlainBombs[] = {1, 2, 4, 5, 6, 7, 8};
+
 TEST(AssetSizes, HiddenBombsLieWhollyUnderTheirCovers) {
     Rect bomb3 = placed("game_4_c_bomb_3.png", 423, 426),
          mat = placed("game_4_c_mat.png", 347, 425);
@@ -314,18 +339,16 @@ TEST(AssetSizes, HiddenBombsLieWhollyUnderTheirCovers) {
     expectSize("game_4_c_bomb_10.png", place.w, place.h);
     EXPECT_TRUE(
         inside(placed("game_4_c_pic.png", 308, 165), placed("game_4_c_pic_empty.png", 302, 155)));
-    // Bombs in plain sight are not half hidden under a cover, and the covers do not overlap.
-    const int plain[][3] = {{1, 404, 48},  {2, 278, 275}, {4, 192, 448}, {5, 561, 376},
-                            {6, 650, 303}, {7, 595, 236}, {8, 394, 378}};
-    std::vector<Rect> covers = {mat, placed("game_4_c_left_cub_closed.png", 302, 316),
-                                placed("game_4_c_pic.png", 308, 165)};
-    for (auto& b : plain) {
-        Rect bomb = placed(n("game_4_c_bomb_", b[0]), b[1], b[2]);
-        EXPECT_TRUE(inside(bomb, {43, 45, 875, 481})) << "bomb " << b[0] << " outside the room";
-        for (const Rect& cover : covers)
-            EXPECT_FALSE(overlap(bomb, cover)) << "bomb " << b[0] << " under " << str(cover);
+    EXPECT_FALSE(overlap(mat, placed("game_4_c_left_cub_closed.png", 302, 316)));
+    for (const auto& [name, x, y] : kRoomPlaces)
+        EXPECT_TRUE(inside(placed(name, x, y), {43, 45, 875, 481})) << name << " outside the room";
+}
+
+TEST(AssetSizes, EveryBombAndCoverIsATargetAFingerHits) {
+    for (const auto& [name, x, y] : kRoomPlaces) {
+        const Size s = pngSize(name);
+        EXPECT_TRUE(s.w >= 44 && s.h >= 44) << name << " is " << s.w << " x " << s.h;
     }
-    EXPECT_FALSE(overlap(covers[0], covers[1]));
 }
 
 TEST(AssetSizes, ShadowSetsShareTheirPlaces) {
@@ -356,6 +379,26 @@ TEST(AssetPixels, FrameIsOpenOverThePlayField) {
             ASSERT_EQ(frame.alpha(x, y), 0) << "frame covers (" << x << ", " << y << ")";
     for (auto [x, y] : {std::pair{10, 10}, {480, 20}, {950, 600}, {480, 600}, {20, 300}})
         EXPECT_EQ(frame.alpha(x, y), 255) << "border open at (" << x << ", " << y << ")";
+}
+
+// A bomb in plain sight may reach under a cover with its tap target, but nothing of it that is
+// drawn lies there: a child sees every one of them whole.
+TEST(AssetPixels, BombsInPlainSightShowWholeBesideTheCovers) {
+    const RoomPlace* covers = &kRoomPlaces[10];
+    for (int k : kPlainBombs) {
+        const RoomPlace& place = kRoomPlaces[k - 1];
+        Pixels bomb(place.name);
+        ASSERT_TRUE(bomb.surface) << place.name;
+        int drawnUnder = 0;
+        for (int y = 0; y < bomb.surface->h; ++y)
+            for (int x = 0; x < bomb.surface->w; ++x) {
+                if (bomb.alpha(x, y) == 0) continue;
+                for (int c = 0; c < 3; ++c)
+                    drawnUnder += inside({place.x + x, place.y + y, 1, 1},
+                                         placed(covers[c].name, covers[c].x, covers[c].y));
+            }
+        EXPECT_EQ(drawnUnder, 0) << place.name << " is drawn partly under a cover";
+    }
 }
 
 // The pictures that lie under the frame's open middle leave no gap in it.

@@ -59,8 +59,9 @@ inline constexpr Size kShadowOption{160, 136};
 // Option quiz prompt icons, at the prompt place of each screen.
 inline constexpr Size kPromptIcon{150, 130};
 
-// Robot level: 0.4 of 240 is 96 points wide at the start; at 0.84 it still ends above y 526.
-inline constexpr Size kRobot{240, 290};
+// Robot level: 0.4 of 225 is 90 points wide at the start; grown to its full 0.8414 one placed at
+// x 728 ends at x 917 and y 459, inside the play field. The broken and exploding robots match.
+inline constexpr Size kRobot{225, 272};
 inline constexpr Size kLoadingBar{526, 64};  // at (217, 399), centred on x 480
 
 // Egg level: eggs laid 200 apart never touch.
@@ -106,7 +107,8 @@ inline constexpr OptionArt kOptions6[] = {
     {7, {60, 140}, 0, 21}, {8, {150, 80}},  {9, {110, 75}},  {10, {160, 160}}};
 
 // Bomb level: every bomb's place and size; bombs 9 and 10 are the size of what covers them.
-inline constexpr Box kRoomBombs[] = {{404, 48, 50, 50},   {278, 275, 40, 40}, {423, 426, 60, 60},
+// None is smaller than a finger's 44 x 44 points; bomb 2's bottom edge lies under the cupboard.
+inline constexpr Box kRoomBombs[] = {{404, 48, 50, 50},   {278, 275, 44, 44}, {423, 426, 60, 60},
                                      {192, 448, 50, 50},  {561, 376, 48, 48}, {650, 303, 50, 50},
                                      {595, 236, 50, 50},  {394, 378, 45, 45}, {302, 316, 90, 104},
                                      {302, 155, 140, 120}};
