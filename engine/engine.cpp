@@ -58,7 +58,7 @@ void Engine::deliverTap(const TapEvent& tap) {
         auto handler = object->tapHandler();  // the handler may replace or remove itself
         handler(tap);
     }
-    screenTaps_.call(tap);
+    screenTaps_.callWithLateComers(tap);
 }
 
 void Engine::deliverKey(const KeyEvent& key) {

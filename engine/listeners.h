@@ -39,6 +39,18 @@ class ListenerList {
         return any;
     }
 
+    // Like `call`, and then every listener added during the call (by a scene that one of them
+    // built), in the order they were added: a tap that switches scenes from a screen-wide
+    // handler reaches the new scene's screen-wide handler too.
+    template <typename... Args>
+    void callWithLateComers(Args&&... args) {
+        prune();
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const auto entry = entries_[i];  // the list may grow under the call
+            if (entry->alive) entry->fn(args...);
+        }
+    }
+
     int countOwnedBy(Owner owner) const {
         int n = 0;
         for (const auto& e : entries_) n += e->alive && e->owner == owner;

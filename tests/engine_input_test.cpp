@@ -31,11 +31,18 @@ class Board : public engine::Scene {
             }
         });
         enable(*hidden, [](const engine::TapEvent&) { calls.push_back("hidden"); });
-        onScreenTap([](const engine::TapEvent&) { calls.push_back("board screen"); });
+        onScreenTap([this](const engine::TapEvent&) {
+            calls.push_back("board screen");
+            if (switchOnScreenTap) {
+                teardown();
+                goTo("next");
+            }
+        });
     }
     std::shared_ptr<engine::Image> lower, upper, hidden;
     bool removeLowerOnTap = false;
     bool switchOnTap = false;
+    bool switchOnScreenTap = false;
 };
 
 class Next : public engine::Scene {
@@ -88,6 +95,16 @@ TEST_F(TapDelivery, SwitchingSceneHandsTheSameTapToTheNewScreenWideHandler) {
     e->tap(40, 40);
     EXPECT_EQ(calls, (std::vector<std::string>{"upper", "next screen 40"}));
     EXPECT_EQ(e->director().currentName(), "next");
+}
+
+TEST_F(TapDelivery, SwitchingFromAScreenWideHandlerHandsTheSameTapOnAsWell) {
+    board->switchOnScreenTap = true;
+    e->tap(10, 10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"lower", "board screen", "next screen 10"}));
+    EXPECT_EQ(e->director().currentName(), "next");
+    calls.clear();
+    e->tap(20, 20);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next screen 20"})) << "and only once";
 }
 
 TEST_F(TapDelivery, HitBoxFollowsScaleRotationAndCentreAnchor) {
