@@ -284,6 +284,11 @@ std::optional<int> ProgressStore::flag(Table table, const std::string& row) cons
 
 bool ProgressStore::set(Table table, const std::string& row, int value) const {
     RunMemory& run = memory();
+    if (!seedFlags(table).find(row)) {
+        complain("unknown row " + row, std::string("the save file has no row ") + row + " in " +
+                                           tableName(table) + "; nothing written");
+        return false;
+    }
     run.set(table, row, value);
     if (run.inMemoryOnly()) return false;
     Connection db(workingCopyPath());

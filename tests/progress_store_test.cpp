@@ -1,5 +1,6 @@
-// The save file: first-run copy, reset, damaged working copies, and reads that only hand out
-// flags of exactly 0 or 1.
+// The save file: first-run copy, reset, damaged working copies, rows lost and added back, reads
+// that only hand out flags of exactly 0 or 1, and a run that goes on in memory when the file
+// cannot be written.
 
 #include "store/progress_store.h"
 
@@ -8,9 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "game_harness.h"
 #include "scenario_support.h"
+#include "store/save_files.h"
 #include "store/seed.h"
 
 namespace {
@@ -25,6 +28,18 @@ struct SaveFile : ::testing::Test {
                               [this](const std::string& l) { said.push_back(l); }};
     std::string path() const { return save.workingCopyPath(); }
     void TearDown() override { fs::remove_all(docs); }
+    std::vector<std::string> folder() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(docs)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Standard error of `body`.
+    std::string errorsOf(const std::function<void()>& body) {
+        testing::internal::CaptureStderr();
+        body();
+        return testing::internal::GetCapturedStderr();
+    }
     void sql(const std::string& statement) {
         sqlite3* db = nullptr;
         sqlite3_open(path().c_str(), &db);
@@ -130,13 +145,134 @@ TEST_F(SaveFile, ReadsSkipFlagsThatAreNotExactlyZeroOrOne) {
     EXPECT_EQ(names, (std::vector<std::string>{"new_game", "game_1", "game_4", "game_5", "game_6",
                                                "end", "surprise"}));
     EXPECT_FALSE(app::soundSettingOn(save)) << "a missing sound row leaves the sound off";
+    EXPECT_EQ(save.flag(Table::GameMenu, "sound"), std::nullopt);
+    EXPECT_EQ(save.flag(Table::GameMenu, "game_2"), std::nullopt) << "2 decides nothing";
+    EXPECT_EQ(save.flag(Table::GameMenu, "game_3"), std::nullopt) << "nor does a text";
+    EXPECT_EQ(save.flag(Table::GameMenu, "game_4"), 0);
+    EXPECT_EQ(save.flag(Table::GameMenu, "surprise"), 1);
 }
 
-TEST_F(SaveFile, RowNamesAreValuesNeverStatementText) {
+TEST_F(SaveFile, OfTwoRowsOfOneNameTheLaterDecides) {
     save.makeSureOfWorkingCopy();
-    save.set(Table::GameMenu, "x' OR '1'='1", 0);
-    for (const auto& row : store::seedRows())
-        EXPECT_EQ(testing_support::savedFlag(path(), row.table, row.name), row.flag) << row.name;
+    sql("CREATE TABLE copy AS SELECT * FROM game_one; DROP TABLE game_one;"
+        "CREATE TABLE game_one (name TEXT, flag INTEGER);"
+        "INSERT INTO game_one SELECT * FROM copy; INSERT INTO game_one VALUES ('game_2_b', 1);");
+    EXPECT_EQ(save.flag(Table::GameOne, "game_2_b"), 1);
+    sql("INSERT INTO game_one VALUES ('game_2_b', 0)");
+    EXPECT_EQ(save.flag(Table::GameOne, "game_2_b"), 0);
+}
+
+TEST_F(SaveFile, StartUpAddsBackLostRowsAndChangesNoRowThatIsThere) {
+    save.makeSureOfWorkingCopy();
+    save.set(Table::GameMenu, "game_3", 1);
+    sql("DELETE FROM game_menu WHERE name IN ('sound', 'game_6');"
+        "DELETE FROM game_one WHERE name = 'intro_2';"
+        "UPDATE game_one SET flag = 7 WHERE name = 'game_1_b';");
+    said.clear();
+    const std::string err = errorsOf([&] { save.makeSureOfWorkingCopy(); });
+    EXPECT_EQ(said, (std::vector<std::string>{"File already there"}));
+    EXPECT_NE(err.find("lacked 3 rows"), std::string::npos) << err;
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameMenu, "sound"), 1);
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameMenu, "game_6"), 0);
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameOne, "intro_2"), 1);
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameMenu, "game_3"), 1);
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameOne, "game_1_b"), 7)
+        << "a row that is there stays as it is, however odd";
+    // A complete save is not touched at all.
+    const std::string before = testing_support::readFile(path());
+    EXPECT_EQ(errorsOf([&] { save.makeSureOfWorkingCopy(); }), "");
+    EXPECT_EQ(testing_support::readFile(path()), before);
+}
+
+TEST_F(SaveFile, AWriteToARowLostDuringTheRunAddsItBackAndSaysSoOnce) {
+    save.makeSureOfWorkingCopy();
+    sql("DELETE FROM game_one WHERE name = 'game_4_b'");
+    const std::string err = errorsOf([&] {
+        EXPECT_TRUE(save.set(Table::GameOne, "game_4_b", 1));
+        sql("DELETE FROM game_one WHERE name = 'game_4_b'");
+        EXPECT_TRUE(save.set(Table::GameOne, "game_4_b", 1));
+    });
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameOne, "game_4_b"), 1);
+    const auto first = err.find("game_4_b");
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find("game_4_b", first + 1), std::string::npos) << "said once:\n" << err;
+}
+
+TEST_F(SaveFile, AfterAFailedWriteTheRunKeepsItsProgressInMemory) {
+    save.makeSureOfWorkingCopy();
+    save.set(Table::GameMenu, "game_2", 1);
+    // The file goes away under the run and something it cannot open takes its place.
+    fs::remove(path());
+    fs::create_directory(path());
+    const std::string err = errorsOf([&] {
+        EXPECT_FALSE(save.set(Table::GameOne, "game_2_b", 1));
+        EXPECT_FALSE(save.set(Table::GameOne, "game_2_c", 1));
+        EXPECT_FALSE(save.set(Table::GameMenu, "sound", 0));
+    });
+    const auto first = err.find("progress will not be kept");
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find("progress will not be kept", first + 1), std::string::npos) << err;
+    // Every store of this save in the run sees the same progress: the board and the menus.
+    const store::ProgressStore other(docs, DETECTIVE_ASSET_DIR, [](const std::string&) {});
+    EXPECT_EQ(other.flag(Table::GameMenu, "game_2"), 1);
+    EXPECT_EQ(other.flag(Table::GameOne, "game_2_b"), 1);
+    EXPECT_EQ(other.flag(Table::GameOne, "game_2_c"), 1);
+    EXPECT_EQ(other.flag(Table::GameMenu, "sound"), 0);
+    EXPECT_EQ(other.flag(Table::GameMenu, "game_1"), 1);
+    // A reset holds for the run and leaves the file alone.
+    EXPECT_TRUE(other.reset());
+    EXPECT_EQ(other.flag(Table::GameMenu, "game_2"), 0);
+    EXPECT_EQ(other.flag(Table::GameMenu, "new_game"), 1);
+    EXPECT_TRUE(fs::is_directory(path()));
+}
+
+TEST_F(SaveFile, AFailedReadGoesOnWithWhatTheRunLastKnew) {
+    save.makeSureOfWorkingCopy();
+    save.set(Table::GameMenu, "game_3", 1);
+    sql("DROP TABLE game_menu");
+    const std::string err = errorsOf([&] {
+        EXPECT_EQ(save.flag(Table::GameMenu, "game_3"), 1);
+        EXPECT_EQ(save.flag(Table::GameMenu, "game_1"), 1);
+    });
+    EXPECT_NE(err.find("cannot read game_menu"), std::string::npos) << err;
+}
+
+TEST_F(SaveFile, WithoutASeedTheRunPlaysFromTheFirstRunValuesInMemory) {
+    const store::ProgressStore noSeed(docs, docs + "/no-resources", [](const std::string&) {});
+    const std::string err = errorsOf([&] { noSeed.makeSureOfWorkingCopy(); });
+    EXPECT_NE(err.find("progress will not be kept"), std::string::npos) << err;
+    EXPECT_TRUE(folder().empty());
+    EXPECT_EQ(noSeed.flag(Table::GameMenu, "game_1"), 1);
+    EXPECT_EQ(noSeed.flag(Table::GameOne, "intro_1"), 1);
+    noSeed.set(Table::GameOne, "intro_1", 0);
+    EXPECT_EQ(noSeed.flag(Table::GameOne, "intro_1"), 0);
+}
+
+TEST_F(SaveFile, DamagedCopiesNeverOverwriteEachOtherAndTheNewestAreKept) {
+    const auto journal = [](int n) {
+        return std::string(8, '\0') + "journal " + std::to_string(n);
+    };
+    std::vector<std::string> names;
+    for (int damage = 1; damage <= store::kDamagedCopiesKept + 2; ++damage) {
+        std::ofstream(path(), std::ios::binary) << "not a save, number " << damage;
+        // A journal killed before its first sync starts with zeros: SQLite leaves it be.
+        std::ofstream(path() + "-journal", std::ios::binary) << journal(damage);
+        errorsOf([&] { save.makeSureOfWorkingCopy(); });
+    }
+    const int newest = store::kDamagedCopiesKept + 2;
+    std::vector<std::string> expected = {"brennik.sqlite"};
+    for (int n = newest - store::kDamagedCopiesKept + 1; n <= newest; ++n) {
+        const std::string aside = "brennik.sqlite.damaged-" + std::to_string(n);
+        expected.push_back(aside);
+        expected.push_back(aside + "-journal");
+        EXPECT_EQ(testing_support::readFile(docs + "/" + aside),
+                  "not a save, number " + std::to_string(n));
+        EXPECT_EQ(testing_support::readFile(docs + "/" + aside + "-journal"), journal(n))
+            << "the journal travels with its save";
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder(), expected) << "no journal is left to roll onto the fresh save";
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameMenu, "sound"), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "save_process_support.h"
 #include "scenario_support.h"
 #include "store/progress_store.h"
+#include "store/statement.h"
 
 namespace {
 
@@ -81,6 +82,36 @@ struct SaveAcrossProcesses : ::testing::Test {
         sqlite3_close(db);
         return result;
     }
+    // Another process that opens the save, runs `sql` with an exclusive lock, holds it for
+    // `ms` and commits; returns once the lock is held.
+    pid_t holdLock(int ms, const char* sql) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        const pid_t holder = fork();
+        if (holder == 0) {
+            close(ready[0]);
+            sqlite3* db = nullptr;
+            sqlite3_open(path.c_str(), &db);
+            const bool locked = sqlite3_exec(db, (std::string("BEGIN EXCLUSIVE;") + sql).c_str(),
+                                             nullptr, nullptr, nullptr) == SQLITE_OK;
+            (void)!write(ready[1], locked ? "1" : "0", 1);
+            usleep(ms * 1000);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        close(ready[1]);
+        char locked = 0;
+        EXPECT_EQ(read(ready[0], &locked, 1), 1);
+        close(ready[0]);
+        EXPECT_EQ(locked, '1');
+        return holder;
+    }
+    static void waitFor(pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+
     // The file operations of one save update, as a child made them.
     std::vector<std::string> updateEvents() {
         int fds[2];
@@ -155,33 +186,12 @@ TEST_F(SaveAcrossProcesses, AKillAtAnyFileOperationOfAnUpdateLosesNoProgress) {
 
 TEST_F(SaveAcrossProcesses, StartUpWaitsForAnotherProcessHoldingTheLock) {
     makeProgress();
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        // Another copy of the game, turning the sound back on in a slow write.
-        close(ready[0]);
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        const bool locked =
-            sqlite3_exec(db, "BEGIN EXCLUSIVE; UPDATE game_menu SET flag = 1 WHERE name = 'sound'",
-                         nullptr, nullptr, nullptr) == SQLITE_OK;
-        (void)!write(ready[1], locked ? "1" : "0", 1);
-        usleep(1000 * 1000);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        _exit(0);
-    }
-    close(ready[1]);
-    char locked = 0;
-    ASSERT_EQ(read(ready[0], &locked, 1), 1);
-    close(ready[0]);
-    ASSERT_EQ(locked, '1');
+    // Another copy of the game, turning the sound back on in a slow write.
+    const pid_t holder = holdLock(1000, "UPDATE game_menu SET flag = 1 WHERE name = 'sound'");
     ASSERT_TRUE(fs::exists(path + "-journal")) << "the holder is in the middle of its write";
 
     const Started next = startAgain();
-    int status = 0;
-    waitpid(holder, &status, 0);
+    waitFor(holder);
     EXPECT_EQ(next.said, (std::vector<std::string>{"File already there"}));
     EXPECT_EQ(next.err, "");
     EXPECT_EQ(folder(), (std::vector<std::string>{"brennik.sqlite"}));
@@ -193,31 +203,55 @@ TEST_F(SaveAcrossProcesses, StartUpWaitsForAnotherProcessHoldingTheLock) {
 
 TEST_F(SaveAcrossProcesses, AWriteWaitsForAnotherProcessHoldingTheLock) {
     makeProgress();
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        close(ready[0]);
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-        (void)!write(ready[1], "1", 1);
-        usleep(1000 * 1000);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        _exit(0);
-    }
-    close(ready[1]);
-    char locked = 0;
-    ASSERT_EQ(read(ready[0], &locked, 1), 1);
-    close(ready[0]);
+    const pid_t holder = holdLock(1000, "");
     const auto save = storeSaying(nullptr);
     testing::internal::CaptureStderr();
     EXPECT_TRUE(save.set(kWritten.first, kWritten.second, 1));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    int status = 0;
-    waitpid(holder, &status, 0);
+    waitFor(holder);
     EXPECT_EQ(testing_support::savedFlag(path, kWritten.first, kWritten.second), 1);
+}
+
+TEST_F(SaveAcrossProcesses, ALockHeldLongerThanTheWaitIsSaidAndNeverTakenForDamage) {
+    makeProgress();
+    const pid_t holder = holdLock(store::Connection::kBusyTimeoutMs + 1500, "");
+    const std::string before = testing_support::readFile(path);
+    const Started next = startAgain();
+    EXPECT_EQ(next.said, (std::vector<std::string>{"File already there"}));
+    EXPECT_NE(next.err.find("held by another program"), std::string::npos) << next.err;
+    EXPECT_EQ(folder(), (std::vector<std::string>{"brennik.sqlite"}));
+    EXPECT_TRUE(testing_support::readFile(path) == before);
+    waitFor(holder);
+    // Once the other program lets go, the run reads and writes the save as usual.
+    const auto save = storeSaying(nullptr);
+    EXPECT_EQ(save.flag(Table::GameMenu, "game_2"), 1);
+    EXPECT_TRUE(save.set(kWritten.first, kWritten.second, 1));
+    EXPECT_EQ(testing_support::savedFlag(path, kWritten.first, kWritten.second), 1);
+}
+
+TEST_F(SaveAcrossProcesses, AJournalLeftWithoutItsSaveIsMovedAsideBeforeTheSeedGoesIn) {
+    makeProgress();
+    // Killed just before the save itself is written: the journal is whole, synced and hot.
+    const std::vector<std::string> events = updateEvents();
+    const auto at = std::find(events.begin(), events.end(), "database write");
+    ASSERT_NE(at, events.end());
+    const int status = runInChild([&] {
+        IoShim::install(IoShim::Kill::Before, static_cast<int>(at - events.begin()) + 1);
+        storeSaying(nullptr).set(kWritten.first, kWritten.second, 0);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(path + "-journal"));
+    fs::remove(path);  // as a careless clean-up leaves it
+
+    const Started next = startAgain();
+    EXPECT_EQ(next.said, (std::vector<std::string>{"File not there"}));
+    EXPECT_NE(next.err.find("journal was left without its save"), std::string::npos) << next.err;
+    EXPECT_EQ(folder(),
+              (std::vector<std::string>{"brennik.sqlite", "brennik.sqlite.damaged-1-journal"}));
+    EXPECT_EQ(integrity(), "ok");
+    EXPECT_TRUE(testing_support::readFile(path) ==
+                testing_support::readFile(std::string(DETECTIVE_ASSET_DIR) + "/brennik.sqlite"))
+        << "no page of the old save is rolled onto the fresh one";
 }
 
 }  // namespace
