@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "draw_controls.h"
 #include "draw_props.h"
@@ -85,7 +86,9 @@ void rotateScene(const Canvas& c) {
         Saved s(c);
         cairo_translate(cr, 250 + i * 200, 320);
         cairo_rotate(cr, (i == 0 ? 1 : 0) * M_PI / 2);
-        drawProp(c, i == 2 ? Prop::Sunflower : Prop::Cheese, {-70, -70, 140, 140}, PropStyle::Icon);
+        // things with a clear up and down, so the turned one plainly lies on its side
+        const Prop pieces[] = {Prop::Lamp, Prop::Bottle, Prop::Lantern};
+        drawProp(c, pieces[i], {-70, -70, 140, 140}, PropStyle::Icon);
     }
     cairo_new_sub_path(cr);
     cairo_arc(cr, 250, 320, 100, -2.4, -0.4);
@@ -120,24 +123,26 @@ void shadowSelectScene(const Canvas& c) {
     tap(c, 475, 430);
 }
 
+// Shared by four cases, so it shows a plain park of no case's place.
 void shadowClickScene(const Canvas& c) {
-    drawPlace(c, Place::HenYard, {150, 165, 460, 330});
-    drawProp(c, Prop::Bucket, {200, 330, 120, 120}, PropStyle::Shadow);
-    drawProp(c, Prop::Umbrella, {430, 200, 130, 130}, PropStyle::Shadow);
-    drawProp(c, Prop::Bucket, {660, 250, 150, 130}, PropStyle::Icon);
+    drawPlace(c, Place::Farm, {150, 165, 460, 330}, View::Backdrop);
+    drawTree(c, 520, 420, 160, kGreen);
+    drawProp(c, Prop::Ball, {200, 340, 110, 110}, PropStyle::Shadow);
+    drawProp(c, Prop::Umbrella, {400, 210, 110, 110}, PropStyle::Shadow);
+    drawProp(c, Prop::Ball, {660, 250, 150, 130}, PropStyle::Icon);
     arrow(c, 660, 300, 320, 370);
     tap(c, 260, 400);
 }
 
+// A little robot grows while nobody taps it; the finger taps the little one, as the words say.
 void robotScene(const Canvas& c) {
     for (int i = 0; i < 3; ++i) {
         double s = 0.35 + 0.2 * i;
-        drawRobot(c, {int(180 + i * 190), int(460 - 290 * s), int(240 * s), int(290 * s)},
+        drawRobot(c, {int(200 + i * 200), int(470 - 290 * s), int(240 * s), int(290 * s)},
                   RobotState::Happy);
     }
-    arrow(c, 230, 300, 500, 240, true);
-    drawRobot(c, {640, 260, 150, 190}, RobotState::Broken);
-    tap(c, 700, 360);
+    arrow(c, 260, 330, 560, 250, true);
+    tap(c, 242, 420);
 }
 
 void carScene(const Canvas& c) {
@@ -150,6 +155,9 @@ void carScene(const Canvas& c) {
 }
 
 void eggScene(const Canvas& c) {
+    // white eggs fall against a blue sky, so they stand out
+    cairo_rectangle(c.cr(), kPanel.x, kPanel.y, kPanel.w, 460 - kPanel.y);
+    c.verticalGradient(kPanel.y, 460 - kPanel.y, kSky.mix(kBlue, 0.2), kSky);
     cairo_rectangle(c.cr(), kPanel.x, 460, kPanel.w, 50);
     c.fillWith(kGreen);
     for (int i = 0; i < 3; ++i) {
@@ -190,21 +198,69 @@ constexpr Box kGoal{672, 150, 228, 360};
 
 Box goalArt() { return {kGoal.x + 24, kGoal.y + 70, kGoal.w - 48, 170}; }
 
-void solvedPictureGoal(const Canvas& c, int caseNumber) {
+// The shared puzzle help pages show a picture of no case: a house, a tree and the sun, with thin
+// lines where the puzzle's pieces meet, each upright and in its place.
+void plainPicture(const Canvas& c, Box a, int columns, int rows) {
+    drawPlace(c, Place::Farm, a, View::Backdrop);
+    cairo_t* cr = c.cr();
+    const double gy = a.y + a.h * 0.62;
+    c.ellipse(a.x + a.w * 0.82, a.y + a.h * 0.2, a.h * 0.1, a.h * 0.1);
+    c.fillPreserve(kYellow);
+    c.strokeWith(kInk, 2);
+    c.polygon({{a.x + a.w * 0.14, gy - a.h * 0.28},
+               {a.x + a.w * 0.3, gy - a.h * 0.5},
+               {a.x + a.w * 0.46, gy - a.h * 0.28}});
+    c.fillPreserve(kRed);
+    c.strokeWith(kInk, 2);
+    cairo_rectangle(cr, a.x + a.w * 0.17, gy - a.h * 0.28, a.w * 0.26, a.h * 0.3);
+    c.fillPreserve(kCream);
+    c.strokeWith(kInk, 2);
+    cairo_rectangle(cr, a.x + a.w * 0.27, gy - a.h * 0.14, a.w * 0.07, a.h * 0.16);
+    c.fillPreserve(kBlue);
+    c.strokeWith(kInk, 2);
+    drawTree(c, a.x + a.w * 0.7, gy + a.h * 0.02, a.h * 0.55, kGreen);
+    for (int col = 1; col < columns; ++col) {
+        cairo_move_to(cr, a.x + a.w * col / columns, a.y);
+        cairo_line_to(cr, a.x + a.w * col / columns, a.bottom());
+    }
+    for (int row = 1; row < rows; ++row) {
+        cairo_move_to(cr, a.x, a.y + a.h * row / rows);
+        cairo_line_to(cr, a.right(), a.y + a.h * row / rows);
+    }
+    c.strokeWith(kInk.withAlpha(0.5), 1.5);
+}
+
+void solvedPictureGoal(const Canvas& c, int columns, int rows) {
     Box a = goalArt();
+    Box picture{a.x, a.y + 20, a.w, a.h - 40};
     Saved s(c);
-    c.roundedRect(a.x, a.y + 20, a.w, a.h - 40, 12);
+    c.roundedRect(picture.x, picture.y, picture.w, picture.h, 12);
     cairo_clip(c.cr());
-    drawCaseStory(c, caseNumber, {a.x, a.y + 20, a.w, a.h - 40});
+    plainPicture(c, picture, columns, rows);
 }
 
 void propGoal(const Canvas& c, Prop prop, PropStyle style) { drawProp(c, prop, goalArt(), style); }
 
-void swapGoal(const Canvas& c) { solvedPictureGoal(c, 1); }
-void rotateGoal(const Canvas& c) { solvedPictureGoal(c, 2); }
-void arrangeGoal(const Canvas& c) { solvedPictureGoal(c, 3); }
-void shadowSelectGoal(const Canvas& c) { propGoal(c, Prop::Gear, PropStyle::Found); }
-void shadowClickGoal(const Canvas& c) { propGoal(c, Prop::Bucket, PropStyle::Found); }
+void swapGoal(const Canvas& c) { solvedPictureGoal(c, 3, 3); }
+void rotateGoal(const Canvas& c) { solvedPictureGoal(c, 3, 2); }
+void arrangeGoal(const Canvas& c) { solvedPictureGoal(c, 3, 3); }
+// Five stars for five matched shadows: no thing of any one case.
+void shadowSelectGoal(const Canvas& c) {
+    Box a = goalArt();
+    for (int i = 0; i < 5; ++i) {
+        double cx = a.x + a.w * (0.2 + 0.3 * (i % 3) + (i >= 3 ? 0.15 : 0)),
+               cy = a.y + a.h * (i < 3 ? 0.3 : 0.72), r = 30;
+        std::vector<Point> corners;
+        for (int k = 0; k < 10; ++k) {
+            double t = -M_PI / 2 + k * M_PI / 5, rr = k % 2 ? r * 0.45 : r;
+            corners.push_back({cx + rr * std::cos(t), cy + rr * std::sin(t)});
+        }
+        c.polygon(corners);
+        c.fillPreserve(kYellow);
+        c.strokeWith(kInk, 3);
+    }
+}
+void shadowClickGoal(const Canvas& c) { propGoal(c, Prop::Ball, PropStyle::Found); }
 void robotGoal(const Canvas& c) {
     Box a = goalArt();
     drawRobot(c, {a.x + 40, a.y, a.w - 80, a.h}, RobotState::Broken);

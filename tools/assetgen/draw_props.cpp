@@ -46,10 +46,12 @@ struct PropPen {
             double a = i * M_PI / 16, r = (i / 2) % 2 ? 34 : 44;
             teeth.push_back({r * std::cos(a), r * std::sin(a)});
         }
+        // the hole goes right through, so the shadow has it too
         c.polygon(teeth);
-        outlined(kGrey);
         c.ellipse(0, 0, 13, 13);
-        outlined(kCream);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        outlined(kGrey);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     }
 
     void spanner() const {
