@@ -103,8 +103,8 @@ inline constexpr OptionArt kOptions5[] = {{1, {90, 150}}, {2, {150, 140}}, {3, {
                                           {4, {90, 140}}, {5, {150, 120}}, {6, {150, 120}},
                                           {7, {150, 140}}};
 inline constexpr OptionArt kOptions6[] = {
-    {1, {160, 70}, 50, 0}, {2, {150, 130}}, {3, {150, 120}}, {5, {150, 110}}, {6, {150, 110}},
-    {7, {60, 140}, 0, 21}, {8, {150, 80}},  {9, {110, 75}},  {10, {160, 160}}};
+    {1, {200, 100}, 70, 0}, {2, {150, 130}}, {3, {150, 120}}, {5, {150, 110}}, {6, {150, 110}},
+    {7, {80, 140}, 0, 51},  {8, {150, 80}},  {9, {110, 75}},  {10, {160, 160}}};
 
 // Bomb level: every bomb's place and size; bombs 9 and 10 are the size of what covers them.
 // None is smaller than a finger's 44 x 44 points; bomb 2's bottom edge lies under the cupboard.
