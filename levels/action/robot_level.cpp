@@ -14,7 +14,6 @@ namespace {
 constexpr int kRobots = 19;
 constexpr int kLoadingFrames = 4;
 constexpr int kLoadingTicks = 20;
-constexpr int kHearts = 3;
 constexpr std::int64_t kTickMs = 100;
 constexpr std::int64_t kFlashMs = 200;
 constexpr int kLifeLostCutoffMs = 500;
@@ -54,20 +53,18 @@ struct Growth {
 class RobotLevel : public LevelFrame {
   public:
     explicit RobotLevel(engine::Engine& engine) : LevelFrame(engine, 1, Level::C) {
-        // The frame waits, hidden, under the loading screen.
         addBackground();
         background_ = topImage();
-        hide(*background_);
         field_ = image("game_1_c_bg.png", 42, 42, false);
         addMenuButton();
         menuButton_ = topImage();
-        hide(*menuButton_);
         loadingBackdrop_ = image("loading_bg.png", 0, 0);
         for (int f = 1; f <= kLoadingFrames; ++f)
             loading_[f - 1] =
                 image("loading_" + std::to_string(f) + ".png", kLoadingX, kLoadingY, f == 1);
         addHearts();
-        hideHearts();
+        // The frame waits, hidden, under the loading screen.
+        hideFrame();
         for (int k = 1; k <= kRobots; ++k) {
             auto& robot = robots_[k - 1];
             robot = addControl(
@@ -91,11 +88,6 @@ class RobotLevel : public LevelFrame {
 
     std::shared_ptr<engine::Image> topImage() const {
         return std::static_pointer_cast<engine::Image>(view()->children().back());
-    }
-
-    void hideHearts() {
-        const auto& all = view()->children();
-        for (auto it = all.end() - 2 * kHearts; it != all.end(); ++it) hide(**it);
     }
 
     void tick() {
@@ -128,7 +120,7 @@ class RobotLevel : public LevelFrame {
         setScale(robot, scale);
         if (!full) return;
         hide(robot);
-        flash(explosion_, robot, explosionFade_);
+        explosionFade_ = flash(explosion_, robot);
         if (k < kRobots) {
             next(k);
             loseLife(kLifeLostCutoffMs);
@@ -143,7 +135,7 @@ class RobotLevel : public LevelFrame {
     void robo_fn(int k) {
         engine::Image& robot = *robots_[k - 1];
         hide(robot);
-        flash(broken_, robot, brokenFade_);
+        flash(broken_, robot);
         if (k == kRobots) return win();
         next(k);
     }
@@ -154,15 +146,15 @@ class RobotLevel : public LevelFrame {
     }
 
     // Shows `picture` on the robot's corner and fades it out.
-    void flash(const std::shared_ptr<engine::Image>& picture, const engine::Image& robot,
-               engine::Handle& fade) {
+    engine::Handle flash(const std::shared_ptr<engine::Image>& picture,
+                         const engine::Image& robot) {
         picture->x = robot.x;
         picture->y = robot.y;
         show(*picture);
         engine::TweenTo to;
         to.timeMs = kFlashMs;
         to.alpha = 0;
-        fade = tween(picture, to);
+        return tween(picture, to);
     }
 
     void lose() {
@@ -189,7 +181,7 @@ class RobotLevel : public LevelFrame {
     std::array<std::shared_ptr<engine::Image>, kLoadingFrames> loading_;
     std::array<std::shared_ptr<engine::Image>, kRobots> robots_;
     std::shared_ptr<engine::Image> broken_, explosion_;
-    engine::Handle tick_, explosionFade_, brokenFade_;
+    engine::Handle tick_, explosionFade_;
     Growth growth_;
     int loadingFrame_ = 1;
     int loadingTicks_ = 0;
