@@ -1,6 +1,7 @@
 #include "levels/level_screens.h"
 
 #include "levels/action/bomb_level.h"
+#include "levels/action/egg_level.h"
 #include "levels/action/robot_level.h"
 #include "levels/puzzle/rotation_puzzle.h"
 #include "levels/puzzle/sliding_puzzle.h"
@@ -16,6 +17,7 @@ void registerLevelScreens(engine::SceneRegistry& registry) {
     registerShadowMatches(registry);
     registerOptionQuizzes(registry);
     registerRobotLevel(registry);
+    registerEggLevel(registry);
     registerBombLevel(registry);
 }
 }  // namespace levels
