@@ -295,7 +295,6 @@ TEST(AssetSizes, ActionLevelPicturesMakeTheirRulesWork) {
     } while (factor < 1.08);
     EXPECT_LE(728 + robot.w * full, 42 + 876) << "a full-grown robot at x 728 leaves the field";
     EXPECT_LE(230 + robot.h * full, 42 + 484) << "a full-grown robot leaves the field";
-    EXPECT_LT(pngSize("game_3_c_egg.png").h, 150) << "eggs laid 200 apart would touch";
     EXPECT_LE(pngSize("game_2_c_box.png").h, 70) << "the car cannot clear the boxes";
     Rect train = placed("game_6_c_train.png", 0, 329);
     EXPECT_LE(train.y, 329);
@@ -310,6 +309,36 @@ TEST(AssetSizes, ActionLevelPicturesMakeTheirRulesWork) {
     EXPECT_LE(pngSize("game_5_c_1_bg1.png").h, 213 + 1);
     EXPECT_EQ(427 + pngSize("game_5_c_1_bg2.png").h, 640);
     EXPECT_EQ(213 + pngSize("game_5_c_bg2.png").h, 427);
+}
+
+// The egg level's eggs are laid 200, 300 or 400 points apart, with centres from x 100 to 800, and
+// fall at up to 14 points a frame.
+TEST(AssetSizes, EggsStartApartLieOverThePlayFieldAndAreEasyToHit) {
+    const Size egg = pngSize("game_3_c_egg.png");
+    EXPECT_LT(egg.h, 150) << "eggs laid 200 apart would touch from the start and lose at once";
+    // A child's fingertip is about 12 mm, some 80 points on a phone held sideways.
+    EXPECT_GE(egg.w, 80);
+    EXPECT_GE(egg.h, 80);
+    // At the outermost centres the whole egg still lies inside the frame's opening.
+    EXPECT_GE(100 - egg.w / 2, 42);
+    EXPECT_LE(800 + (egg.w + 1) / 2, 918);
+
+    // A tap hits the picture's box, so the egg drawn must fill it: no see-through margin a
+    // finger could land in beside the egg, and a solid middle.
+    Pixels px("game_3_c_egg.png");
+    ASSERT_TRUE(px.surface);
+    int left = px.width(), right = -1, top = px.height(), bottom = -1;
+    for (int y = 0; y < px.height(); ++y)
+        for (int x = 0; x < px.width(); ++x)
+            if (px.alpha(x, y) > 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_LE(left, px.width() / 20);
+    EXPECT_GE(right, px.width() - 1 - px.width() / 20);
+    EXPECT_LE(top, px.height() / 20);
+    EXPECT_GE(bottom, px.height() - 1 - px.height() / 20);
+    EXPECT_EQ(px.alpha(px.width() / 2, px.height() / 2), 255);
 }
 
 // Where the bomb level lays its bombs and covers.

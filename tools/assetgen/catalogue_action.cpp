@@ -133,6 +133,18 @@ void drawEggYard(Canvas& c) {
     }
 }
 
+// The falling egg fills its picture, since the level's body for it is the picture's rectangle:
+// it meets the grass, and the finger, where the child sees it. The egg prop spans 76 x 87 units
+// of its 100-unit square (outline included), its middle 4.25 units above the square's.
+void drawFallingEgg(Canvas& c) {
+    const double unit = (kEgg.w - 2) / 76.0;
+    const int side = static_cast<int>(100 * unit) + 8;  // drawProp keeps 4 points inside its box
+    drawProp(c, Prop::Egg,
+             {kEgg.w / 2 - side / 2, static_cast<int>(kEgg.h / 2.0 + 4.25 * unit) - side / 2, side,
+              side},
+             PropStyle::Colour);
+}
+
 void drawMat(Canvas& c) {
     c.roundedRect(4, 8, c.width() - 8, c.height() - 16, 30);
     c.fillPreserve(kRed.mix(kYellow, 0.35));
@@ -195,8 +207,7 @@ void addActionPictures(Catalogue& out) {
 
     // Egg level
     out.add("game_3_c_bg.png", kBoard, drawEggYard);
-    out.add("game_3_c_egg.png", kEgg,
-            [](Canvas& c) { drawProp(c, Prop::Egg, whole(kEgg), PropStyle::Colour); });
+    out.add("game_3_c_egg.png", kEgg, drawFallingEgg);
 
     // Bomb level
     out.add("game_4_c_bg.png", {kRoom.w, kRoom.h}, drawRoom);

@@ -64,8 +64,8 @@ inline constexpr Size kPromptIcon{150, 130};
 inline constexpr Size kRobot{225, 272};
 inline constexpr Size kLoadingBar{526, 64};  // at (217, 399), centred on x 480
 
-// Egg level: eggs laid 200 apart never touch.
-inline constexpr Size kEgg{92, 120};
+// Egg level: eggs laid 200 apart never touch, and the egg fills its picture (the level's body).
+inline constexpr Size kEgg{104, 119};
 
 // Car level: boxes laid at top 530 reach the road at 600; the car rests on the ground at 601.
 inline constexpr Size kCar{170, 100};
