@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -140,6 +142,42 @@ TEST_F(Clocked, TweensLandExactlyOnTargetsAfterTheirDelay) {
     EXPECT_TRUE(done);
     EXPECT_EQ(img->x, 333.3);
     EXPECT_EQ(img->alpha, 0.0);
+}
+
+// from + (to - from) * 1 is not `to` in floating point (1.1 to 0.3 gives 0.30000000000000004),
+// and win tests compare exact values; so every property lands on its target itself, whether the
+// last step falls on the tween's end or after it.
+TEST_F(Clocked, EveryPropertyLandsExactlyOnItsTarget) {
+    struct Case {
+        const char* what;
+        std::optional<double> engine::TweenTo::*target;
+        double engine::DisplayObject::*field;
+        double from, to;
+    };
+    const Case cases[] = {
+        {"x", &engine::TweenTo::x, &engine::DisplayObject::x, 1.1, 0.3},
+        {"y", &engine::TweenTo::y, &engine::DisplayObject::y, 1.1, 0.3},
+        {"alpha", &engine::TweenTo::alpha, &engine::DisplayObject::alpha, 1.0, 0.3},
+        {"rotation", &engine::TweenTo::rotation, &engine::DisplayObject::rotation, 0.7, 0.1},
+        {"x scale", &engine::TweenTo::xScale, &engine::DisplayObject::xScale, 1.1, 0.3},
+        {"y scale", &engine::TweenTo::yScale, &engine::DisplayObject::yScale, 0.1, 0.7},
+    };
+    for (const std::int64_t timeMs : {100, 50, 0}) {  // ends on a frame, between frames, at once
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " over " + std::to_string(timeMs) + " ms");
+            auto img = std::make_shared<engine::Image>("a.png", 10, 10, 1);
+            img.get()->*c.field = c.from;
+            engine::TweenTo to;
+            to.timeMs = timeMs;
+            to.*c.target = c.to;
+            bool done = false;
+            to.onComplete = [&] { done = true; };
+            tweens.start(img, to, 1);
+            frames(static_cast<int>((timeMs * 30 + 999) / 1000) + (timeMs == 0));
+            EXPECT_TRUE(done);
+            EXPECT_EQ(img.get()->*c.field, c.to);
+        }
+    }
 }
 
 TEST_F(Clocked, NewerTweenOfTheSameObjectGoverns) {
