@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "clock_search.h"
 #include "engine/random.h"
 #include "game_harness.h"
 
@@ -178,9 +179,8 @@ inline int arrangementFor(std::int64_t seconds) {
 }
 
 inline std::int64_t clockFor(int arrangement) {
-    std::int64_t s = 1700000000;
-    while (arrangementFor(s) != arrangement) ++s;
-    return s;
+    return testing_support::firstSecondWhere(
+        [arrangement](std::int64_t s) { return arrangementFor(s) == arrangement; });
 }
 
 // The k-th image of `file` in the scene, shown or not.

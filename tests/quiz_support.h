@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "clock_search.h"
 #include "engine/random.h"
 #include "game_harness.h"
 
@@ -40,10 +41,9 @@ inline std::vector<int> orderFor(std::int64_t seconds, int count) {
 // The first clock second from `from` whose order satisfies `wanted`.
 inline std::int64_t clockWhere(int count,
                                const std::function<bool(const std::vector<int>&)>& wanted,
-                               std::int64_t from = 1700000000) {
-    std::int64_t s = from;
-    while (!wanted(orderFor(s, count))) ++s;
-    return s;
+                               std::int64_t from = testing_support::kFirstClockSecond) {
+    return testing_support::firstSecondWhere(
+        [count, &wanted](std::int64_t s) { return wanted(orderFor(s, count)); }, from);
 }
 
 struct ShadowQuiz {
