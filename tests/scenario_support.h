@@ -114,10 +114,12 @@ inline ScenarioResult runScenario(const std::string& script, const std::string& 
     std::ofstream(scriptPath) << script;
     const std::string outPath = (work / "scenario.out").string();
     const std::string errPath = (work / "scenario.err").string();
-    const std::string command = std::string(DETECTIVE_BINARY) + " --headless --script '" +
-                                scriptPath + "' --data-dir '" + dataDir + "' --assets '" +
-                                DETECTIVE_ASSET_DIR + "' " + args + " >'" + outPath + "' 2>'" +
-                                errPath + "'";
+    // Strict, so that a screen leaving anything behind stops the run loudly, however the tests
+    // are started.
+    const std::string command = std::string("DETECTIVE_STRICT_TEARDOWN=1 ") + DETECTIVE_BINARY +
+                                " --headless --script '" + scriptPath + "' --data-dir '" + dataDir +
+                                "' --assets '" + DETECTIVE_ASSET_DIR + "' " + args + " >'" +
+                                outPath + "' 2>'" + errPath + "'";
     ScenarioResult r;
     const int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
