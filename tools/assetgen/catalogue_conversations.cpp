@@ -1,6 +1,7 @@
 // Conversation screens: line pictures, the cast, and the backgrounds they are told on.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -182,6 +183,169 @@ void toolsOnTheRoad(const Canvas& c, bool withFur) {
 
 void boatHome(const Canvas& c) { drawBoat(c, {400, 300, 210, 136}); }
 
+void rocketsComingIn(const Canvas& c) {
+    drawRocket(c, {700, 236, 150, 70});
+    drawRocket(c, {790, 330, 130, 60});
+}
+
+// The story intros are told in the office, far from what they are about: there a line shows
+// it as a framed picture below its bubble, like a thought, away from the skip button.
+using Scene = std::function<void(const Canvas&, Box)>;
+
+void thought(const Canvas& c, bool speakerLeft, const Scene& scene) {
+    const Box b = speakerLeft ? Box{480, 296, 420, 236} : Box{60, 296, 420, 236};
+    c.roundedRect(b.x - 8, b.y - 8, b.w + 16, b.h + 16, 26);
+    c.fillPreserve(palette::kWhite);
+    c.strokeWith(palette::kInk, 4);
+    for (int i = 0; i < 2; ++i) {  // dots lead from the speaker's head to the thought
+        double x = speakerLeft ? b.x - 30 - i * 26 : b.right() + 30 + i * 26;
+        c.ellipse(x, b.y - 4 - i * 20, 10 - i * 3, 10 - i * 3);
+        c.fillPreserve(palette::kWhite);
+        c.strokeWith(palette::kInk, 3);
+    }
+    Saved saved(c);
+    c.roundedRect(b.x, b.y, b.w, b.h, 18);
+    cairo_clip(c.cr());
+    scene(c, b);
+}
+
+Box within(Box b, double fx, double fy, double fw, double fh) {
+    return {int(b.x + b.w * fx), int(b.y + b.h * fy), int(b.w * fw), int(b.h * fh)};
+}
+
+void robotInTheShop(const Canvas& c, Box b, RobotState state) {
+    drawPlace(c, Place::ToyShop, b, View::Backdrop);
+    drawRobot(c, within(b, 0.3, 0.06, 0.4, 0.9), state);
+}
+
+void bigQuestionMark(const Canvas& c, Box b) {
+    TextStyle q;
+    q.size = b.h * 0.8;
+    q.colour = palette::kRed;
+    q.outline = 6;
+    q.outlineColour = palette::kWhite;
+    c.text("?", b.x, b.y, b.w, b.h, q);
+}
+
+void paintSplashes(const Canvas& c, Box b) {
+    const Rgba colours[] = {palette::kPink, palette::kTeal, palette::kYellow, palette::kPurple};
+    for (int i = 0; i < 7; ++i) {
+        c.ellipse(b.x + b.w * (0.12 + 0.13 * i), b.y + b.h * (0.25 + 0.2 * (i % 3)), b.w * 0.06,
+                  b.h * 0.08);
+        c.fillWith(colours[i % 4]);
+    }
+}
+
+Scene thoughtOf(const std::string& picture) {
+    using S = Species;
+    static const std::map<std::string, Scene> scenes = {
+        {"game_1_intro_d1.png",
+         [](const Canvas& c, Box b) { robotInTheShop(c, b, RobotState::Broken); }},
+        {"game_1_intro_d2.png",
+         [](const Canvas& c, Box b) {
+             robotInTheShop(c, b, RobotState::Broken);
+             for (int i = 0; i < 4; ++i) {  // little footprints leading away, and the cheese
+                 c.ellipse(b.x + b.w * (0.12 + i * 0.06), b.y + b.h * (0.9 - (i % 2) * 0.05), 7, 5);
+                 c.fillWith(palette::kInk.withAlpha(0.6));
+             }
+             drawProp(c, Prop::Cheese, within(b, 0.7, 0.66, 0.2, 0.3), PropStyle::Colour);
+         }},
+        {"game_1_intro_d3.png",
+         [](const Canvas& c, Box b) {
+             robotInTheShop(c, b, RobotState::Broken);
+             for (double fx : {0.1, 0.7, 0.82})
+                 drawRobot(c, within(b, fx, 0.6, 0.14, 0.36), RobotState::Happy);
+         }},
+        {"game_1_intro_d4.png",
+         [](const Canvas& c, Box b) {
+             robotInTheShop(c, b, RobotState::Broken);
+             drawProp(c, Prop::Spanner, within(b, 0.7, 0.55, 0.22, 0.4), PropStyle::Colour);
+             bigQuestionMark(c, within(b, 0.04, 0.1, 0.3, 0.6));
+         }},
+        {"game_2_intro_d1.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::Farm, b);
+             bigQuestionMark(c, within(b, 0.35, 0.45, 0.3, 0.5));
+         }},
+        {"game_2_intro_d2.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::Farm, b, View::Backdrop);
+             drawCharacter(c, S::Pig, b.x + b.w * 0.35, b.y + b.h * 0.95, b.h * 0.8, 1, Mood::Sad);
+             drawProp(c, Prop::Basket, within(b, 0.58, 0.55, 0.3, 0.4), PropStyle::Colour);
+         }},
+        {"game_2_intro_d4.png", [](const Canvas& c, Box b) { drawCaseStory(c, 2, b); }},
+        {"game_3_intro_d1.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::HenYard, b, View::Backdrop);
+             drawCharacter(c, S::Hen, b.x + b.w * 0.35, b.y + b.h * 0.95, b.h * 0.8, 1, Mood::Sad);
+             drawProp(c, Prop::Basket, within(b, 0.58, 0.55, 0.3, 0.4), PropStyle::Colour);
+         }},
+        {"game_3_intro_d2.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::HenYard, b, View::Backdrop);
+             for (int i = 0; i < 7; ++i)
+                 egg(c, b.x + b.w * (0.26 + i * 0.08), b.y + b.h * (0.6 - (i % 2) * 0.06), 44);
+             c.ellipse(b.x + b.w * 0.5, b.y + b.h * 0.72, b.w * 0.34, b.h * 0.12);
+             c.fillPreserve(palette::kBrown);
+             c.strokeWith(palette::kInk, 4);
+         }},
+        {"game_3_intro_d3.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::HenYard, b);
+             for (int i = 0; i < 4; ++i) {  // orange tufts of fur on the grass
+                 double x = b.x + b.w * (0.3 + i * 0.12), y = b.y + b.h * (0.86 - (i % 2) * 0.05);
+                 cairo_move_to(c.cr(), x, y);
+                 cairo_curve_to(c.cr(), x + 6, y - 12, x + 14, y - 4, x + 20, y - 14);
+                 c.strokeWith(palette::kOrange, 7);
+             }
+         }},
+        {"game_4_intro_d1.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::Room, b);
+             drawCharacter(c, S::Rhino, b.x + b.w * 0.6, b.y + b.h * 0.97, b.h * 0.85, -1,
+                           Mood::Worried);
+         }},
+        {"game_4_intro_d2.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::Room, b);
+             for (double fx : {0.45, 0.62, 0.8})
+                 drawProp(c, Prop::PaintBomb, within(b, fx, 0.68, 0.16, 0.28), PropStyle::Colour);
+         }},
+        {"game_4_intro_d3.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::Room, b);
+             paintSplashes(c, b);
+         }},
+        {"game_4_intro_d4.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::Room, b, View::Action);
+             drawCharacter(c, S::Rhino, b.x + b.w * 0.8, b.y + b.h * 0.97, b.h * 0.85, -1);
+         }},
+        {"game_4_intro_d6.png", [](const Canvas& c, Box b) { drawCaseStory(c, 4, b); }},
+        {"game_5_intro_d2.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::Harbour, b);
+             drawBoat(c, within(b, 0.08, 0.35, 0.34, 0.36));
+             for (double fx : {0.5, 0.72})
+                 drawProp(c, Prop::PaintBomb, within(b, fx, 0.5, 0.18, 0.3), PropStyle::Colour);
+         }},
+        {"game_6_intro_d1.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::Station, b, View::Backdrop);
+             drawTrain(c, within(b, 0.04, 0.36, 0.5, 0.6));
+             drawRocket(c, within(b, 0.62, 0.2, 0.34, 0.18));
+         }},
+        {"game_6_intro_d2.png",
+         [](const Canvas& c, Box b) {
+             drawPlace(c, Place::Station, b, View::Backdrop);
+             drawTrain(c, within(b, 0.04, 0.36, 0.5, 0.6));
+             drawCharacter(c, S::Bear, b.x + b.w * 0.76, b.y + b.h * 0.97, b.h * 0.8, -1);
+         }},
+    };
+    auto it = scenes.find(picture);
+    return it == scenes.end() ? Scene{} : it->second;
+}
+
 // What some lines are about, drawn into their line pictures (these screens lay lines under the
 // cast) and kept clear of their bubbles.
 struct LineArt {
@@ -218,6 +382,8 @@ const std::vector<LineArt>& lineArt() {
         {"game_4_b_d2.png", pawPrintOnTheClock},
         {"game_4_b_d3.png", tailMarkOnTheFloor},
         {"game_5_c_end_d1.png", boatHome},
+        {"game_6_c_intro_d2.png", rocketsComingIn},
+        {"game_6_c_intro_d3.png", rocketsComingIn},
     };
     return rows;
 }
@@ -250,8 +416,12 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
                 Line line;
                 if (!lineOf(story, name, &line, error)) return false;
                 const LineArt* art = lineArtOf(name);
-                out.add(name, kScreen, [line, art, stage = family.stage](Canvas& c) {
+                Scene scene = thoughtOf(name);
+                out.add(name, kScreen, [line, art, scene, stage = family.stage](Canvas& c) {
                     if (art && art->draw) art->draw(c);
+                    Species who;
+                    if (scene && speciesFromName(line.speaker, &who))
+                        thought(c, who != Species::Hero, scene);
                     drawSpeech(c, line.speaker, line.words, stage,
                                art ? art->keepClear : std::nullopt);
                 });
