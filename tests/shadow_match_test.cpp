@@ -240,6 +240,24 @@ TEST(ShadowMatch, AMenuTapDuringTheLastRightAnswersFadeLeavesAndTheLevelIsNotWon
     }
 }
 
+// The next set comes 400 ms before the old one has faded, and the right mark is one image: a
+// quick right answer there keeps its mark for the whole second before its own fade.
+TEST(ShadowMatch, AQuickRightAnswerKeepsItsMarkWhileTheSetBeforeFinishesFading) {
+    for (const ShadowQuiz& q : shadowQuizzes()) {
+        SCOPED_TRACE(q.scene);
+        GameHarness game;
+        Player p = enter(game, q, kClocks[1]);
+        ASSERT_NE(p.set(), 3);
+        p.right();
+        p.tap(q.right[p.set() - 1]);
+        waitFrames(game, 27);
+        EXPECT_EQ(alphaOf(game, "right.png"), 1) << "900 ms on";
+        EXPECT_EQ(imageOf(game, "right.png")->x, kOptionX[q.right[p.set() - 1] - 1]);
+        game.wait(1600);
+        EXPECT_EQ(alphaOf(game, "right.png"), 0) << "then it fades with its own set";
+    }
+}
+
 TEST(ShadowMatch, SoundFollowsTheSettingAndNeverChangesTheRules) {
     for (const ShadowQuiz& q : shadowQuizzes()) {
         for (bool soundOn : {true, false}) {
