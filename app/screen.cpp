@@ -9,10 +9,7 @@ store::ProgressStore progressStore(engine::Engine& engine) {
 }
 
 bool soundSettingOn(const store::ProgressStore& progress) {
-    bool on = false;
-    for (const auto& row : progress.read(store::Table::GameMenu))
-        if (row.name == "sound") on = row.value == 1;
-    return on;
+    return progress.flag(store::Table::GameMenu, "sound") == 1;
 }
 
 Screen::Screen(engine::Engine& engine)

@@ -45,11 +45,9 @@ class CaseMenu : public app::Screen {
         auto lockC = image("game_x_lock.png", kLevelCX, kLevelY, false);
 
         // A level whose row is missing stays locked and shows its lock, not an empty place.
-        bool openB = false, openC = false;
-        for (const store::Flag& flag : progress().read(store::Table::GameOne)) {
-            if (flag.name == caseScene(case_, "b")) openB = flag.value == 1;
-            if (flag.name == caseScene(case_, "c")) openC = flag.value == 1;
-        }
+        const store::Flags levels = progress().read(store::Table::GameOne);
+        const bool openB = levels.find(caseScene(case_, "b")) == 1;
+        const bool openC = levels.find(caseScene(case_, "c")) == 1;
         show(openB ? *levelB : *lockB);
         show(openC ? *levelC : *lockC);
         // The glow marks the highest open level.

@@ -27,7 +27,7 @@ constexpr std::array<dialog::Spot, cases::kCases> kCaseSpots = {{
 }};
 
 // What a row of `game_menu` at 1 opens: cases 1 to `open` shown without locks, cases 1 to
-// `closed` stamped. Rows act in stored order, so the last open row read places the glow.
+// `closed` stamped. Rows act in this order, so the last open one places the glow.
 struct BoardRow {
     const char* row;
     int open;
@@ -69,14 +69,12 @@ class CaseBoard : public ExitDialogScreen {
         openAudio(plan);
 
         int newest = 0;
-        for (const store::Flag& flag : progress().read(store::Table::GameMenu)) {
-            if (flag.value != 1) continue;
-            for (const BoardRow& row : kBoardRows)
-                if (flag.name == row.row) {
-                    open(row);
-                    newest = row.open;
-                }
-        }
+        const store::Flags cases = progress().read(store::Table::GameMenu);
+        for (const BoardRow& row : kBoardRows)
+            if (cases.find(row.row) == 1) {
+                open(row);
+                newest = row.open;
+            }
         // With no case open there is nothing to mark.
         if (newest > 0) {
             for (auto& frame : glow) {
@@ -112,9 +110,7 @@ class CaseBoard : public ExitDialogScreen {
     // Into case N: its story the first time, its case menu ever after.
     void game_N_btn_fn(int caseNumber) {
         const std::string introRow = "intro_" + std::to_string(caseNumber);
-        std::optional<int> intro;
-        for (const store::Flag& flag : progress().read(store::Table::GameOne))
-            if (flag.name == introRow) intro = flag.value;
+        const std::optional<int> intro = progress().flag(store::Table::GameOne, introRow);
         if (!intro)
             std::cerr << "the save file has no usable row " << introRow
                       << "; opening the case menu\n";

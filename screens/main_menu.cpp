@@ -70,8 +70,8 @@ class MainMenu : public ExitDialogScreen {
         plan.channels = {2, 3};
         openAudio(plan);
 
-        for (const store::Flag& flag : progress().read(store::Table::GameMenu))
-            if (flag.name == "new_game") memory_->newgame_flag = flag.value;
+        if (auto newGame = progress().flag(store::Table::GameMenu, "new_game"))
+            memory_->newgame_flag = *newGame;
 
         using Handler = void (MainMenu::*)();
         const std::pair<Control, Handler> handlers[] = {

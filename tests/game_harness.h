@@ -66,9 +66,7 @@ class GameHarness {
         save().set(table, row, value);
     }
     int row(store::Table table, const std::string& name) {
-        for (const auto& r : save().read(table))
-            if (r.name == name) return r.value;
-        return -1;
+        return save().flag(table, name).value_or(-1);
     }
 
     engine::SceneRegistry& registry() { return registry_; }

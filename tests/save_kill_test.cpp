@@ -198,7 +198,9 @@ TEST_F(SaveAcrossProcesses, StartUpWaitsForAnotherProcessHoldingTheLock) {
     const auto save = storeSaying(nullptr);
     EXPECT_EQ(save.flag(Table::GameMenu, "sound"), 1) << "the other copy's write landed";
     for (const auto& [row, value] : kProgress)
-        if (row.second != "sound") EXPECT_EQ(save.flag(row.first, row.second), value) << row.second;
+        if (row.second != "sound") {
+            EXPECT_EQ(save.flag(row.first, row.second), value) << row.second;
+        }
 }
 
 TEST_F(SaveAcrossProcesses, AWriteWaitsForAnotherProcessHoldingTheLock) {
