@@ -283,8 +283,8 @@ Scene thoughtOf(const std::string& picture) {
         {"game_3_intro_d2.png",
          [](const Canvas& c, Box b) {
              drawPlace(c, Place::HenYard, b, View::Backdrop);
-             for (int i = 0; i < 7; ++i)
-                 egg(c, b.x + b.w * (0.26 + i * 0.08), b.y + b.h * (0.6 - (i % 2) * 0.06), 44);
+             for (int i = 0; i < 9; ++i)  // a nest full of eggs
+                 egg(c, b.x + b.w * (0.22 + i * 0.07), b.y + b.h * (0.6 - (i % 2) * 0.08), 62);
              c.ellipse(b.x + b.w * 0.5, b.y + b.h * 0.72, b.w * 0.34, b.h * 0.12);
              c.fillPreserve(palette::kBrown);
              c.strokeWith(palette::kInk, 4);

@@ -568,12 +568,12 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             break;
         }
         case 4:  // Rhino's room with paint bombs about; what stands on the wall stands on shelves
-            shelf(c, a.x + a.w * 0.03, a.y + a.h * 0.22, a.w * 0.42);
+            shelf(c, a.x + a.w * 0.03, a.y + a.h * 0.22, a.w * 0.67);
             prop(Prop::Vase, 0.06, 0.03, 0.12, 0.2);
             prop(Prop::PaintBomb, 0.32, 0.08, 0.08, 0.15);
             prop(Prop::Clock, 0.55, 0.03, 0.12, 0.2);
             window(c, a.x + a.w * 0.77, a.y + a.h * 0.08, a.w * 0.18, a.h * 0.34);
-            shelf(c, a.x + a.w * 0.03, a.y + a.h * 0.46, a.w * 0.18);
+            shelf(c, a.x + a.w * 0.03, a.y + a.h * 0.46, a.w * 0.4);
             prop(Prop::Book, 0.06, 0.34, 0.12, 0.13);
             prop(Prop::Flag, 0.3, 0.28, 0.1, 0.2);
             who(Species::Rhino, 0.53, 0.97, 290, -1);
