@@ -12,6 +12,7 @@
 
 #include "engine/physics.h"
 #include "game_harness.h"
+#include "scenario_support.h"
 
 namespace {
 
@@ -461,3 +462,47 @@ TEST(PhysicsInTheFrame, ScreenThatSkipsItsTeardownIsToldWhatItLeft) {
 }
 
 }  // namespace
+
+// --- In the runner's dump ---
+
+// One picture with a body, one without.
+class OneEgg : public engine::Scene {
+  public:
+    explicit OneEgg(engine::Engine& e) : engine::Scene(e) {
+        egg_ = body(image("life_yes.png", 100, 100), def(BodyType::Dynamic, "egg", true));
+        image("life_no.png", 300, 100);
+    }
+    Body egg_;
+};
+
+TEST(PhysicsInTheDump, WorldStateAndEachBodysNameAndType) {
+    testing_support::GameHarness game;
+    game.registry().add("egg", {[](engine::Engine& e) { e.physics().start(); },
+                                [](engine::Engine& e) { return std::make_unique<OneEgg>(e); }});
+    auto dumped = [&game] {
+        return testing_support::readDumpText(game.session().dumpJson(), "the dump");
+    };
+    EXPECT_EQ(dumped().json.value("physics", ""), "none");
+
+    game.startAt("egg");
+    auto d = dumped();
+    EXPECT_EQ(d.json.value("physics", ""), "running");
+    ASSERT_EQ(d.objects.size(), 2u);
+    EXPECT_TRUE(d.objects[0].hasBody);
+    EXPECT_EQ(d.objects[0].body, "egg");
+    EXPECT_EQ(d.json["objects"][0]["body"].value("type", ""), "dynamic");
+    EXPECT_FALSE(d.objects[1].hasBody);
+    EXPECT_FALSE(d.json["objects"][1].contains("body"));
+
+    auto* screen = static_cast<OneEgg*>(game.engine().director().current());
+    screen->egg_.setName("egg_1");
+    game.engine().physics().pause();
+    d = dumped();
+    EXPECT_EQ(d.json.value("physics", ""), "paused");
+    EXPECT_EQ(d.objects[0].body, "egg_1");
+
+    game.engine().physics().stop();
+    d = dumped();
+    EXPECT_EQ(d.json.value("physics", ""), "stopped");
+    EXPECT_FALSE(d.objects[0].hasBody);
+}

@@ -39,6 +39,9 @@ struct ScenarioDump {
         std::string text;  // empty for a picture
         double x = 0, y = 0, alpha = 0;
         bool tappable = false;
+        double w = 0, h = 0;
+        std::string body;  // the name of the physics body that follows it ("" when unnamed)
+        bool hasBody = false;
     };
     struct Channel {
         std::string state;  // stopped, playing or paused
@@ -92,9 +95,14 @@ inline ScenarioDump readDumpText(const std::string& text, const std::string& whe
         return d;
     }
     d.scene = textOf(d.json, "scene");
-    for (const auto& o : d.json.value("objects", nlohmann::json::array()))
+    for (const auto& o : d.json.value("objects", nlohmann::json::array())) {
+        const auto body = o.find("body");
+        const bool hasBody = body != o.end() && body->is_object();
         d.objects.push_back({textOf(o, "image"), textOf(o, "text"), o.value("x", 0.0),
-                             o.value("y", 0.0), o.value("alpha", 0.0), o.value("tappable", false)});
+                             o.value("y", 0.0), o.value("alpha", 0.0), o.value("tappable", false),
+                             o.value("w", 0.0), o.value("h", 0.0),
+                             hasBody ? textOf(*body, "name") : "", hasBody});
+    }
     for (const auto& c : d.json.value("channels", nlohmann::json::array()))
         d.channels[c.value("channel", 0)] = {textOf(c, "state"), textOf(c, "sound")};
     return d;

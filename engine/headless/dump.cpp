@@ -31,8 +31,8 @@ const char* stateName(ChannelState s) {
     return "stopped";
 }
 
-// One drawn object. A physics body's fields go here, after what is drawn.
-DumpJson objectEntry(const DisplayObject& o) {
+// One drawn object, and the physics body that follows it, if any.
+DumpJson objectEntry(const DisplayObject& o, const Physics& physics) {
     const Box b = o.bounds();
     const bool isImage = o.kind() == DisplayObject::Kind::Image;
     const bool isText = o.kind() == DisplayObject::Kind::Text;
@@ -47,6 +47,8 @@ DumpJson objectEntry(const DisplayObject& o) {
     e["rotation"] = number(o.rotation);
     e["scale"] = {number(o.xScale), number(o.yScale)};
     e["tappable"] = o.hasTapHandler();
+    if (const Body body = physics.bodyOf(o); body.alive())
+        e["body"] = {{"name", body.name()}, {"type", typeName(body.type())}};
     return e;
 }
 
@@ -54,7 +56,7 @@ DumpJson objectEntries(Engine& engine) {
     std::vector<DisplayObject*> all;
     engine.root()->collect(all);
     DumpJson list = DumpJson::array();
-    for (const DisplayObject* o : all) list.push_back(objectEntry(*o));
+    for (const DisplayObject* o : all) list.push_back(objectEntry(*o, engine.physics()));
     return list;
 }
 
@@ -90,7 +92,7 @@ DumpJson dumpState(Engine& engine) {
     d["objects"] = objectEntries(engine);
     d["channels"] = channelEntries(engine.audio().mixer());
     d["timers"] = engine.timers().count();
-    d["physics"] = "none";
+    d["physics"] = stateName(engine.physics().state());
     // Further sections of the run (the adverts requested) are added here, after the stage.
     return d;
 }
