@@ -60,41 +60,56 @@ int runHeadless(const Options& o, const engine::SceneRegistry& registry) {
     return run.session().run(*commands, std::cerr);
 }
 
-int runWindow(const Options& o, const engine::SceneRegistry& registry) {
+// Everything a game in a window works with, in one piece that the frame loop owns: in a browser
+// the loop goes on after runGame has returned to the page.
+struct WindowSession {
+    WindowSession(std::shared_ptr<const engine::SceneRegistry> scenes,
+                  std::unique_ptr<engine::Window> opened, const engine::DeviceSettings& settings)
+        : registry(std::move(scenes)),
+          window(std::move(opened)),
+          mixer(chooseMixer()),
+          engine(*registry, *mixer, settings, {true, gameFont()}) {}
+
+    static std::unique_ptr<engine::Mixer> chooseMixer() {
+        auto sdlMixer = std::make_unique<engine::SdlMixer>();
+        if (sdlMixer->ok()) return sdlMixer;
+        return std::make_unique<engine::SimulatedMixer>();
+    }
+
+    std::shared_ptr<const engine::SceneRegistry> registry;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Mixer> mixer;
+    engine::Engine engine;
+};
+
+int runWindow(const Options& o, std::shared_ptr<const engine::SceneRegistry> registry) {
     auto window = engine::Window::open({kGameTitle, o.record});
     if (!window) return 1;
     engine::DeviceSettings settings{
         o.dataDir.empty() ? engine::Device::userDataFolder("brennik", "detective") : o.dataDir,
         assetsSetting(o), environmentSetting(o), o.clock, false};
     engine::Device::makeSureOfFolder(settings.documentsDir);
-
-    auto sdlMixer = std::make_unique<engine::SdlMixer>();
-    std::unique_ptr<engine::Mixer> silent;
-    engine::Mixer* mixer = sdlMixer.get();
-    if (!sdlMixer->ok()) {
-        silent = std::make_unique<engine::SimulatedMixer>();
-        mixer = silent.get();
-    }
-    engine::Engine engine(registry, *mixer, settings, {true, gameFont()});
-    startUp(engine, o.scene);
-    window->run(engine);
+    auto session =
+        std::make_shared<WindowSession>(std::move(registry), std::move(window), settings);
+    startUp(session->engine, o.scene);
+    session->window->run(session->engine, session);
     return 0;
 }
 
 }  // namespace
 
 int runGame(const Options& o) {
-    engine::SceneRegistry registry;
-    registerAllScenes(registry);
+    auto registry = std::make_shared<engine::SceneRegistry>();
+    registerAllScenes(*registry);
     if (o.listScenes) {
-        for (const auto& name : registry.names()) std::cout << name << "\n";
+        for (const auto& name : registry->names()) std::cout << name << "\n";
         return 0;
     }
-    if (!o.scene.empty() && !registry.find(o.scene)) {
+    if (!o.scene.empty() && !registry->find(o.scene)) {
         std::cerr << "no scene named " << o.scene << " (see --list-scenes)\n";
         return 2;
     }
-    const int status = o.headless ? runHeadless(o, registry) : runWindow(o, registry);
+    const int status = o.headless ? runHeadless(o, *registry) : runWindow(o, registry);
     engine::Device::shutDown();
     return status;
 }

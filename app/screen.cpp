@@ -4,8 +4,11 @@ namespace app {
 
 store::ProgressStore progressStore(engine::Engine& engine) {
     engine::Console& console = engine.console();
-    return store::ProgressStore(engine.device().documentsDir(), engine.device().resourceDir(),
-                                [&console](const std::string& line) { console.line(line); });
+    engine::Device& device = engine.device();
+    return store::ProgressStore(
+        device.documentsDir(), device.resourceDir(),
+        [&console](const std::string& line) { console.line(line); },
+        [&device] { device.documentsWritten(); });
 }
 
 bool soundSettingOn(const store::ProgressStore& progress) {

@@ -3,6 +3,7 @@
 // bar and ending the app; and where a program finds its own files and its user's data.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,13 @@ class Device {
     // Desktop windows have no status bar; phones will hide theirs here.
     void hideStatusBar() {}
 
+    // Called by whoever writes to the documents folder once the write is done, so a platform that
+    // keeps the folder elsewhere (a browser's storage) can store it there.
+    void onDocumentsWritten(std::function<void()> hook) { documentsWritten_ = std::move(hook); }
+    void documentsWritten() const {
+        if (documentsWritten_) documentsWritten_();
+    }
+
     void requestExit() { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
 
@@ -59,6 +67,7 @@ class Device {
     std::int64_t baseSeconds_ = 0;
     std::int64_t baseReal_ = 0;
     std::int64_t baseMs_ = 0;
+    std::function<void()> documentsWritten_;
     bool exitRequested_ = false;
 };
 

@@ -82,7 +82,8 @@ class MainMenu : public ExitDialogScreen {
         };
         for (const auto& [control, handler] : handlers)
             enable(*controls_[control],
-                   [this, handler](const engine::TapEvent&) { (this->*handler)(); });
+                   // (an init-capture: clang before 16 cannot capture a structured binding)
+                   [this, h = handler](const engine::TapEvent&) { (this->*h)(); });
         consumeBackKey();
         refresh();
     }

@@ -77,10 +77,16 @@ Flags withCaseOne(Table table, Flags rows) {
 
 }  // namespace
 
-ProgressStore::ProgressStore(std::string documentsDir, std::string resourceDir, Say say)
+ProgressStore::ProgressStore(std::string documentsDir, std::string resourceDir, Say say,
+                             Written written)
     : documentsDir_(std::move(documentsDir)),
       resourceDir_(std::move(resourceDir)),
-      say_(std::move(say)) {}
+      say_(std::move(say)),
+      written_(std::move(written)) {}
+
+void ProgressStore::written() const {
+    if (written_) written_();
+}
 
 std::string ProgressStore::workingCopyPath() const { return joinPath(documentsDir_, kFileName); }
 std::string ProgressStore::seedPath() const { return joinPath(resourceDir_, kFileName); }
@@ -176,6 +182,7 @@ ProgressStore::Check ProgressStore::checkExisting(std::string* damage) const {
         keepInMemory("cannot add back the rows it lacks (" + why + ")");
         return Check::Sound;
     }
+    written();
     std::cerr << "the save file " << path << " lacked " << lost.size()
               << " rows; added back with their first-run values\n";
     return Check::Sound;
@@ -183,7 +190,10 @@ ProgressStore::Check ProgressStore::checkExisting(std::string* damage) const {
 
 bool ProgressStore::seedWorkingCopy() const {
     std::string error;
-    if (copyInPlace(seedPath(), workingCopyPath(), &error)) return true;
+    if (copyInPlace(seedPath(), workingCopyPath(), &error)) {
+        written();
+        return true;
+    }
     keepInMemory("cannot make a fresh save file (" + error + ")");
     return false;
 }
@@ -283,6 +293,13 @@ std::optional<int> ProgressStore::flag(Table table, const std::string& row) cons
 }
 
 bool ProgressStore::set(Table table, const std::string& row, int value) const {
+    const bool stored = writeRow(table, row, value);
+    // Told once the connection is closed, so what is copied is the finished file.
+    if (stored) written();
+    return stored;
+}
+
+bool ProgressStore::writeRow(Table table, const std::string& row, int value) const {
     RunMemory& run = memory();
     if (!seedFlags(table).find(row)) {
         complain("unknown row " + row, std::string("the save file has no row ") + row + " in " +

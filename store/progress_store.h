@@ -16,10 +16,13 @@ namespace store {
 class ProgressStore {
   public:
     using Say = std::function<void(const std::string&)>;
+    // Told after each finished change to the save file, for platforms that must copy the
+    // documents folder to lasting storage themselves (a browser).
+    using Written = std::function<void()>;
 
     static constexpr const char* kFileName = "brennik.sqlite";
 
-    ProgressStore(std::string documentsDir, std::string resourceDir, Say say);
+    ProgressStore(std::string documentsDir, std::string resourceDir, Say say, Written written = {});
 
     // The start-up check. Seeds the save only when there is none; rolls back what a kill left
     // half written; moves a damaged save aside (never deleting it) and seeds afresh; adds back
@@ -48,6 +51,8 @@ class ProgressStore {
     enum class Check { Sound, Seed, Alone };
     Check checkExisting(std::string* damage) const;
     bool seedWorkingCopy() const;
+    bool writeRow(Table table, const std::string& row, int value) const;
+    void written() const;
     void keepInMemory(const std::string& why) const;
     void complain(const std::string& kind, const std::string& message) const;
     RunMemory& memory() const { return RunMemory::of(workingCopyPath()); }
@@ -55,6 +60,7 @@ class ProgressStore {
     std::string documentsDir_;
     std::string resourceDir_;
     Say say_;
+    Written written_;
 };
 
 }  // namespace store

@@ -64,6 +64,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, WindowSettings settin
 }
 
 Window::~Window() {
+    stage_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
@@ -111,22 +112,17 @@ void Window::pumpEvents(Engine& engine) {
     }
 }
 
-void Window::run(Engine& engine) {
-    StageRenderer stage(renderer_, engine);
-    const Uint64 start = SDL_GetTicks64();
-    std::int64_t frames = 0;
-    while (!engine.exited()) {
-        pumpEvents(engine);
-        if (engine.exited()) break;
-        engine.step();
-        ++frames;
-        stage.draw();
-        SDL_RenderPresent(renderer_);
-        const Uint64 due =
-            start + static_cast<Uint64>(frames * 1000 / FrameClock::kFramesPerSecond);
-        const Uint64 now = SDL_GetTicks64();
-        if (due > now) SDL_Delay(static_cast<Uint32>(due - now));
-    }
+bool Window::step(Engine& engine) {
+    pumpEvents(engine);
+    if (engine.exited()) return false;
+    engine.step();
+    return true;
+}
+
+void Window::present(Engine& engine) {
+    if (!stage_) stage_ = std::make_unique<StageRenderer>(renderer_, engine);
+    stage_->draw();
+    SDL_RenderPresent(renderer_);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
-// The desktop window: a 960 x 640 content area, letterboxed when the window is resized, full
-// screen on F11. A mouse press or a finger press is one tap; Escape is the back key.
+// The game's window: a 960 x 640 content area, letterboxed when the window is resized, full
+// screen on F11. A mouse press or a finger press is one tap; Escape is the back key. The same
+// window serves the desktop and the browser (SDL draws into the page's canvas there); only the
+// frame loop differs, in sdl/desktop_frame_loop.cpp and web/browser_frame_loop.cpp.
 
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Engine;
+class StageRenderer;
 
 struct WindowSettings {
     std::string title;
@@ -23,8 +26,17 @@ class Window {
     static std::unique_ptr<Window> open(const WindowSettings& settings);
     ~Window();
 
-    // Runs 30 frames a second, sleeping between them, until the app ends or the window closes.
-    void run(Engine& engine);
+    // Runs the game 30 frames a second until it ends or the window closes. `owner` holds what
+    // the engine works with (device, mixer, scenes, this window) and is kept until the loop
+    // ends: on the desktop run() returns then; in a browser it hands the loop to the page and
+    // never returns.
+    void run(Engine& engine, std::shared_ptr<void> owner);
+
+    // One frame: the input since the last one, then the engine's step. False, without a step,
+    // once the game has ended.
+    bool step(Engine& engine);
+    // Draws the stage and shows it.
+    void present(Engine& engine);
 
   private:
     Window(SDL_Window* window, SDL_Renderer* renderer, WindowSettings settings);
@@ -33,6 +45,7 @@ class Window {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     WindowSettings settings_;
+    std::unique_ptr<StageRenderer> stage_;
     bool fullscreen_ = false;
     struct Recording;
     std::unique_ptr<Recording> recording_;

@@ -1,0 +1,23 @@
+# The game as a web page: detective.js, detective.wasm and detective.data (pictures, sounds, the
+# seed save file and the font, packed) beside the page's own index.html, in DETECTIVE_WEB_OUTPUT.
+set(DETECTIVE_WEB_ASSETS "" CACHE PATH "The assets folder made by the desktop build's generator")
+set(DETECTIVE_WEB_OUTPUT ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is written")
+if(NOT EXISTS "${DETECTIVE_WEB_ASSETS}/brennik.sqlite")
+  message(FATAL_ERROR "DETECTIVE_WEB_ASSETS must name the generated assets folder")
+endif()
+
+set(FONT_DIR /usr/share/fonts/truetype/andika)
+set_target_properties(detective PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${DETECTIVE_WEB_OUTPUT})
+target_link_options(detective PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  # SDL's audio resumes itself on the first tap; the ports that normally ask for these are not used.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-functions.json"
+  "SHELL:--preload-file ${DETECTIVE_WEB_ASSETS}@/assets"
+  "SHELL:--preload-file ${FONT_DIR}/Andika-Regular.ttf@${FONT_DIR}/Andika-Regular.ttf"
+  "SHELL:--preload-file ${FONT_DIR}/Andika-Bold.ttf@${FONT_DIR}/Andika-Bold.ttf")
+# The page is a plain file: no template, nothing fetched from anywhere but its own folder.
+add_custom_command(TARGET detective POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_LIST_DIR}/index.html
+          ${DETECTIVE_WEB_OUTPUT}/index.html)
+set_property(TARGET detective APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/library-functions.json)

@@ -1,0 +1,45 @@
+#!/bin/sh
+# Builds the game for web browsers into build-web/: index.html, detective.js, detective.wasm and
+# detective.data (the pictures, sounds, seed save file and font). Serve that folder with any
+# static file server. The libraries are built once from Debian's source packages into
+# build-web/deps/ and reused; the pictures and sounds come from the desktop build's generator.
+#
+# Needs Debian's emscripten and deb-src lines for apt (sh tools/setup.sh --web puts both in place).
+# DETECTIVE_WEB_BUILD_DIR: the output folder (default build-web)
+# DETECTIVE_BUILD_DIR: the desktop build whose generator makes the assets (default build)
+# DETECTIVE_WEB_JOBS: parallel compile jobs (default: the number of cores, at most 6)
+set -eu
+cd "$(dirname "$0")/.."
+
+out=${DETECTIVE_WEB_BUILD_DIR:-build-web}
+host=${DETECTIVE_BUILD_DIR:-build}
+cores=$(nproc)
+jobs=${DETECTIVE_WEB_JOBS:-$((cores < 6 ? cores : 6))}
+
+if ! command -v emcc >/dev/null 2>&1; then
+    echo "emscripten is not installed (sh tools/setup.sh --web)" >&2
+    exit 1
+fi
+# Debian's emscripten finds its JavaScript modules there when the node on PATH is not Debian's.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+# The system's frozen cache holds all the libraries the build needs.
+unset EM_FROZEN_CACHE
+
+started=$(date +%s)
+sh tools/web/build-libraries.sh "$out/deps" "$jobs"
+libraries_done=$(date +%s)
+
+# The assets are made by the desktop build's generator, which needs the host's cairo and pango.
+[ -f "$host/CMakeCache.txt" ] || cmake -S . -B "$host" >/dev/null
+cmake --build "$host" --target assets -j"$jobs" >/dev/null
+
+prefix=$(cd "$out/deps/prefix" && pwd)
+assets=$(cd "$host/assets" && pwd)
+emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DDETECTIVE_TESTS=OFF -DDETECTIVE_BENCH=OFF \
+    -DDETECTIVE_WEB_ASSETS="$assets" -DDETECTIVE_WEB_OUTPUT="$(pwd)/$out" >"$out/game.log" 2>&1 ||
+    { tail -n 30 "$out/game.log"; exit 1; }
+cmake --build "$out/game" -j"$jobs" >>"$out/game.log" 2>&1 || { tail -n 40 "$out/game.log"; exit 1; }
+
+finished=$(date +%s)
+echo "web build in $out/: libraries $((libraries_done - started)) s, game $((finished - libraries_done)) s" >&2
