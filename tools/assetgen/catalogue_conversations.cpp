@@ -183,6 +183,16 @@ void toolsOnTheRoad(const Canvas& c, bool withFur) {
 
 void boatHome(const Canvas& c) { drawBoat(c, {400, 300, 210, 136}); }
 
+void bombsInTheSea(const Canvas& c) {
+    for (Box b : {Box{400, 330, 70, 70}, Box{800, 350, 64, 64}})
+        drawProp(c, Prop::PaintBomb, b, PropStyle::Colour);
+}
+
+void boatAmongTheBombs(const Canvas& c) {
+    drawBoat(c, {560, 290, 180, 116});
+    bombsInTheSea(c);
+}
+
 void rocketsComingIn(const Canvas& c) {
     drawRocket(c, {700, 236, 150, 70});
     drawRocket(c, {790, 330, 130, 60});
@@ -381,6 +391,8 @@ const std::vector<LineArt>& lineArt() {
         {"game_3_c_end_d3.png", henIsHappy},
         {"game_4_b_d2.png", pawPrintOnTheClock},
         {"game_4_b_d3.png", tailMarkOnTheFloor},
+        {"game_5_b_d2.png", boatAmongTheBombs},
+        {"game_5_c_intro_d2.png", bombsInTheSea},
         {"game_5_c_end_d1.png", boatHome},
         {"game_6_c_intro_d2.png", rocketsComingIn},
         {"game_6_c_intro_d3.png", rocketsComingIn},

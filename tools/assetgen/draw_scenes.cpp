@@ -475,7 +475,13 @@ void drawConversationPlace(const Canvas& c, int caseNumber, bool levelC, Box a) 
     drawPlace(c, place, a, levelC ? View::Action : View::Usual);
     if (place == Place::Harbour) {
         // a sandy beach in front, where the cast stands, and a rock the lighthouse stands on
-        c.ellipse(a.x + a.w * 0.12, a.y + a.h * 0.59, a.w * 0.06, a.h * 0.04);
+        cairo_new_sub_path(cr);  // the rock rises from the water, flat where the sea meets it
+        cairo_save(cr);
+        cairo_translate(cr, a.x + a.w * 0.12, a.y + a.h * 0.6);
+        cairo_scale(cr, a.w * 0.065, a.h * 0.05);
+        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_close_path(cr);
         outlined(c, kGrey.mix(kInk, 0.2), 3);
         cairo_move_to(cr, a.x, a.bottom());
         cairo_line_to(cr, a.x, a.y + a.h * 0.84);
