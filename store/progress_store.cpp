@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 
 #include "store/save_files.h"
@@ -20,11 +19,6 @@ constexpr unsigned long long kRoomForAWrite = 64 * 1024;
 std::string joinPath(const std::string& dir, const std::string& name) {
     if (dir.empty() || dir.back() == '/') return dir + name;
     return dir + "/" + name;
-}
-
-std::string folderOf(const std::string& path) {
-    const auto parent = std::filesystem::path(path).parent_path();
-    return parent.empty() ? "." : parent.string();
 }
 
 // Whether a write could land: the file and its folder writable and some room on the disk.
@@ -68,6 +62,28 @@ bool readRows(Statement& query, std::vector<Flag>* rows, std::vector<std::string
 }
 
 std::string selectAll(Table table) { return std::string("SELECT * FROM ") + tableName(table); }
+std::string insertRow(Table table) {
+    return std::string("INSERT INTO ") + tableName(table) + " (name, flag) VALUES (?, ?)";
+}
+
+// Adds `rows` in one transaction; empty when done, else why not.
+std::string addRows(Connection& db, const std::vector<SeedRow>& rows) {
+    Statement begin(db, "BEGIN IMMEDIATE");
+    if (!begin.run()) return begin.message();
+    for (const SeedRow& row : rows) {
+        Statement add(db, insertRow(row.table));
+        if (!add.bind(1, row.name).bind(2, row.flag).run()) {
+            const std::string why = add.message();
+            Statement(db, "ROLLBACK").run();
+            return why;
+        }
+    }
+    Statement commit(db, "COMMIT");
+    if (commit.run()) return "";
+    const std::string why = commit.message();
+    Statement(db, "ROLLBACK").run();
+    return why;
+}
 
 // Nothing ever locks case 1, so no save, however damaged, leaves the board without it.
 Flags withCaseOne(Table table, Flags rows) {
@@ -162,24 +178,9 @@ ProgressStore::Check ProgressStore::checkExisting(std::string* damage) const {
         return Check::Sound;
     }
     if (lost.empty()) return Check::Sound;
-    Statement begin(db, "BEGIN IMMEDIATE");
-    bool added = begin.run();
-    std::string why = begin.message();
-    for (const SeedRow& row : lost) {
-        if (!added) break;
-        Statement add(
-            db, std::string("INSERT INTO ") + tableName(row.table) + " (name, flag) VALUES (?, ?)");
-        added = add.bind(1, row.name).bind(2, row.flag).run();
-        if (!added) why = add.message();
-    }
-    if (added) {
-        Statement commit(db, "COMMIT");
-        added = commit.run();
-        if (!added) why = commit.message();
-    }
-    if (!added) {
-        Statement(db, "ROLLBACK").run();
-        keepInMemory("cannot add back the rows it lacks (" + why + ")");
+    const std::string notAdded = addRows(db, lost);
+    if (!notAdded.empty()) {
+        keepInMemory("cannot add back the rows it lacks (" + notAdded + ")");
         return Check::Sound;
     }
     written();
@@ -218,17 +219,16 @@ void ProgressStore::makeSureOfWorkingCopy() const {
         }
     }
     if (found.presence != Presence::Missing) {
-        const std::string& why = damage;
         std::string error;
         const std::string aside = moveAside(path, &error);
         if (aside.empty()) {
-            std::cerr << "the save file " << path << " is damaged (" << why
+            std::cerr << "the save file " << path << " is damaged (" << damage
                       << ") and cannot be moved aside (" << error << "); leaving it as it is\n";
             keepInMemory("it is damaged");
             say_("File already there");
             return;
         }
-        std::cerr << "the save file " << path << " is damaged (" << why << "); kept as " << aside
+        std::cerr << "the save file " << path << " is damaged (" << damage << "); kept as " << aside
                   << ", starting from a fresh one\n";
     } else if (lookUp(journalOf(path)).presence != Presence::Missing) {
         // A journal without its save would be rolled back onto the fresh copy.
@@ -324,8 +324,7 @@ bool ProgressStore::writeRow(Table table, const std::string& row, int value) con
         } else {
             complain("lost row " + row, "the save file had lost row " + row + " of " +
                                             tableName(table) + "; adding it back");
-            Statement add(
-                db, std::string("INSERT INTO ") + tableName(table) + " (name, flag) VALUES (?, ?)");
+            Statement add(db, insertRow(table));
             if (add.bind(1, row).bind(2, value).run()) return true;
             why = add.message();
         }

@@ -21,11 +21,6 @@ constexpr const char* kDamaged = ".damaged-";
 
 std::string lastError() { return std::strerror(errno); }
 
-std::string folderOf(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
-    return parent.empty() ? "." : parent.string();
-}
-
 bool syncPath(const std::string& path, int flags) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0) return false;
@@ -87,6 +82,11 @@ Lookup lookUp(const std::string& path) {
         return {Presence::Unreachable, lastError()};
     }
     return {S_ISREG(st.st_mode) ? Presence::File : Presence::NotAFile, ""};
+}
+
+std::string folderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
 }
 
 std::string journalOf(const std::string& path) { return path + "-journal"; }

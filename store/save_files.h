@@ -20,6 +20,9 @@ struct Lookup {
 
 Lookup lookUp(const std::string& path);
 
+// The folder a file lies in ("." for a bare name).
+std::string folderOf(const std::string& path);
+
 // SQLite's rollback journal beside the save; it belongs to the save and travels with it.
 std::string journalOf(const std::string& path);
 

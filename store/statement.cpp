@@ -2,22 +2,10 @@
 
 namespace store {
 
-const char* troubleName(Trouble trouble) {
-    switch (trouble) {
-        case Trouble::None:
-            return "no trouble";
-        case Trouble::Damaged:
-            return "damaged";
-        case Trouble::Busy:
-            return "held by another program";
-        case Trouble::Unwritable:
-            return "cannot be written";
-        case Trouble::Unreadable:
-            return "cannot be read";
-    }
-    return "unknown trouble";
-}
+namespace {
 
+// `missingSchema` when the statement could not be prepared because a table or column the game
+// reads is not there.
 Trouble troubleOf(int code, bool missingSchema) {
     switch (code & 0xff) {
         case SQLITE_OK:
@@ -28,18 +16,16 @@ Trouble troubleOf(int code, bool missingSchema) {
         case SQLITE_CORRUPT:
             return Trouble::Damaged;
         case SQLITE_ERROR:
-            return missingSchema ? Trouble::Damaged : Trouble::Unreadable;
+            return missingSchema ? Trouble::Damaged : Trouble::Failed;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return Trouble::Busy;
-        case SQLITE_READONLY:
-        case SQLITE_FULL:
-        case SQLITE_PERM:
-            return Trouble::Unwritable;
-        default:  // SQLITE_IOERR, SQLITE_CANTOPEN, SQLITE_AUTH, ...
-            return Trouble::Unreadable;
+        default:
+            return Trouble::Failed;
     }
 }
+
+}  // namespace
 
 Connection::Connection(const std::string& path) {
     openCode_ = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
@@ -68,7 +54,7 @@ Statement::Statement(Connection& db, const std::string& sql) : db_(db) {
         // Preparing reads the schema: "no such table" and "no such column" are a save without
         // what the game keeps in it.
         const std::string why = sqlite3_errmsg(db.get());
-        noSuchTable_ = why.rfind("no such table", 0) == 0 || why.rfind("no such column", 0) == 0;
+        missingSchema_ = why.rfind("no such table", 0) == 0 || why.rfind("no such column", 0) == 0;
     }
 }
 
@@ -101,7 +87,7 @@ std::string Statement::message() const {
     return sqlite3_errmsg(db_.get());
 }
 
-Trouble Statement::trouble() const { return troubleOf(code_, noSuchTable_); }
+Trouble Statement::trouble() const { return troubleOf(code_, missingSchema_); }
 
 std::string Statement::columnName(int column) const {
     const char* name = sqlite3_column_name(stmt_, column);

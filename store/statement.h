@@ -12,13 +12,10 @@ namespace store {
 // What a failed access means for the save file.
 enum class Trouble {
     None,
-    Damaged,     // not a database, corrupt, or without the tables and columns the game reads
-    Busy,        // another process held its lock for longer than we wait
-    Unwritable,  // read-only file or folder, full disk, or another refusal to write
-    Unreadable,  // the file cannot be opened or read at all
+    Damaged,  // not a database, corrupt, or without the tables and columns the game reads
+    Busy,     // another process held its lock for longer than we wait
+    Failed,   // anything else: unreadable, read-only, a full disk, an I/O error
 };
-
-const char* troubleName(Trouble trouble);
 
 class Connection {
   public:
@@ -74,11 +71,7 @@ class Statement {
     Connection& db_;
     sqlite3_stmt* stmt_ = nullptr;
     int code_ = SQLITE_OK;
-    bool noSuchTable_ = false;
+    bool missingSchema_ = false;
 };
-
-// How a result code reads for the save file; `missingSchema` when the statement could not be
-// prepared because a table or column the game reads is not there.
-Trouble troubleOf(int code, bool missingSchema = false);
 
 }  // namespace store
