@@ -254,6 +254,28 @@ TEST_F(EggLevel, EggTappedJustBeforeTheGroundLosesNothingAndGoesOnBeneathIt) {
     EXPECT_EQ(top(1) - top(2), kStartY[0] - kStartY[1]) << "egg 1 kept moving, through the ground";
 }
 
+// Eggs never meet in play, since they all fall by the same step; here egg 2 is put onto egg 1,
+// high above the ground, to show whose meeting loses.
+TEST(EggLevelContacts, AnUntappedEggMeetingAnyEggLosesTwoTappedOnesDoNot) {
+    struct Case {
+        bool lowerTapped, upperTapped, loses;
+    };
+    for (const Case& c : {Case{false, false, true}, Case{true, false, true},
+                          Case{false, true, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "egg 1 tapped " << c.lowerTapped << ", egg 2 tapped " << c.upperTapped);
+        EggGame g;
+        g.enter();
+        if (c.lowerTapped) g.tapEgg(1);  // off the top of the screen, where nothing covers it
+        if (c.upperTapped) g.tapEgg(2);
+        g.egg(2)->x = g.egg(1)->x + 10;
+        g.egg(2)->y = g.egg(1)->y - 30;
+        g.frame();
+        EXPECT_EQ(g.lost(), c.loses);
+        EXPECT_EQ(g.world(), c.loses ? Physics::State::Paused : Physics::State::Running);
+    }
+}
+
 TEST_F(EggLevel, EveryEntryStartsAfreshAfterATryAgain) {
     game.standIn("game_3_menu");
     enter();
