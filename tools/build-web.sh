@@ -33,11 +33,12 @@ libraries_done=$(date +%s)
 [ -f "$host/CMakeCache.txt" ] || cmake -S . -B "$host" >/dev/null
 cmake --build "$host" --target assets -j"$jobs" >/dev/null
 
-prefix=$(cd "$out/deps/prefix" && pwd)
+out=$(cd "$out" && pwd)
+prefix=$out/deps/prefix
 assets=$(cd "$host/assets" && pwd)
 emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DDETECTIVE_TESTS=OFF -DDETECTIVE_BENCH=OFF \
-    -DDETECTIVE_WEB_ASSETS="$assets" -DDETECTIVE_WEB_OUTPUT="$(pwd)/$out" >"$out/game.log" 2>&1 ||
+    -DDETECTIVE_WEB_ASSETS="$assets" -DDETECTIVE_WEB_OUTPUT="$out" >"$out/game.log" 2>&1 ||
     { tail -n 30 "$out/game.log"; exit 1; }
 cmake --build "$out/game" -j"$jobs" >>"$out/game.log" 2>&1 || { tail -n 40 "$out/game.log"; exit 1; }
 

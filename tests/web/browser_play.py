@@ -4,6 +4,8 @@ interface, with the page served from 127.0.0.1:
 
 - from the splash through the main menu to case 1's puzzle by taps (mouse and touch), solves it,
   reloads the page and finds level B open on case 1's menu: the save survived in the browser;
+- sound waits for the first tap, as browsers ask, and plays from then on;
+- a copy to the browser's storage that fails is said on the console and made good by the next;
 - the main menu matches the headless runner's screenshot of the same moment;
 - the back gesture during the splash ends the game, and the page says goodbye;
 - nothing was asked of any server but the page's own.
@@ -91,7 +93,7 @@ class Browser:
         options = {
             "binary": shutil.which("chromium") or "/usr/bin/chromium",
             "args": ["--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
-                     "--use-angle=swiftshader", "--autoplay-policy=no-user-gesture-required",
+                     "--use-angle=swiftshader",
                      "--user-data-dir=" + profile, "--window-size=%d,%d" % (WIDTH, HEIGHT)],
         }
         caps = {"capabilities": {"alwaysMatch": {"browserName": "chrome",
@@ -266,9 +268,28 @@ def play(page_dir, runner, work, measure):
         if d > SHOT_TOLERANCE:
             raise Failure("the browser's main menu differs from the runner's by %.4f" % d)
 
-        # A finger on new game, the mouse from there on.
+        # A finger on new game, the mouse from there on. The browser holds sound back until the
+        # first tap; SDL starts it then.
+        audio = "return Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+        if browser.js(audio) != "suspended":
+            raise Failure("sound before any tap: %s" % browser.js(audio))
+        # New game writes the save; its copy to the browser's storage fails, as when the storage
+        # is full. The copy after the puzzle's write must bring it along.
+        browser.console()
+        browser.js("var real = FS.syncfs;"
+                   "FS.syncfs = function (populate, done) {"
+                   "  FS.syncfs = real; done(new Error('the storage is full')); };")
         game.tap_on("newgame.png", pointer="touch")
+        for _ in range(50):
+            if browser.js(audio) == "running":
+                break
+            time.sleep(0.1)
+        else:
+            raise Failure("the first tap did not start the sound: %s" % browser.js(audio))
         game.scene("game_menu")
+        game.save_stored()
+        if not any("could not be stored" in line.get("message", "") for line in browser.console()):
+            raise Failure("a failed copy to the browser's storage was not said on the console")
         game.tap_on("game_1_btn.png")
         game.scene("game_1_intro")
         while game.state()["scene"] == "game_1_intro":
@@ -293,7 +314,8 @@ def play(page_dir, runner, work, measure):
         game.ready("game_1_b.png")
         game.save_stored()
 
-        # A reload starts afresh from the browser's storage: level B is still open.
+        # A reload starts afresh from the browser's storage: the game goes on (new game's write
+        # came through) and level B is still open.
         browser.go(url)
         game.scene("main_menu", timeout=60)
         game.tap_on("continue.png")
