@@ -2,7 +2,8 @@
 """Plays the browser build in headless Chromium, driven through chromium-driver's WebDriver
 interface, with the page served from 127.0.0.1:
 
-- from the splash through the main menu to case 1's puzzle by taps (mouse and touch), solves it,
+- from the splash through the main menu to case 1's puzzle by taps (mouse and touch), solves it
+  on a page the size of a phone held sideways (the game scaled down, with bars beside it),
   reloads the page and finds level B open on case 1's menu: the save survived in the browser;
 - sound waits for the first tap, as browsers ask, and plays from then on;
 - a copy to the browser's storage that fails is said on the console and made good by the next;
@@ -100,11 +101,13 @@ class Browser:
                                                  "goog:loggingPrefs": {"browser": "ALL"},
                                                  "goog:chromeOptions": options}}}
         self.session = "/session/" + self.call("POST", "/session", caps)["sessionId"]
-        # The window's frame takes part of its height: make the page itself 960 x 640, so the
-        # game is drawn at its own size and the screenshots compare pixel for pixel.
+        self.resize(WIDTH, HEIGHT)
+
+    def resize(self, width, height):
+        """Makes the page itself (not the window around it) width x height."""
         extra = self.js("return [outerWidth - innerWidth, outerHeight - innerHeight]")
         self.call("POST", self.session + "/window/rect",
-                  {"width": WIDTH + extra[0], "height": HEIGHT + extra[1]})
+                  {"width": width + extra[0], "height": height + extra[1]})
 
     def call(self, method, path, body=None):
         data = json.dumps(body).encode() if body is not None else None
@@ -202,6 +205,11 @@ class Game:
         with open(path, "wb") as f:
             f.write(base64.b64decode(png))
 
+    def page_shot(self, path):
+        png = self.browser.call("GET", self.browser.session + "/screenshot")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(png))
+
     def save_stored(self, timeout=10):
         """Waits until no copy of the save to the browser's storage is under way."""
         deadline = time.monotonic() + timeout
@@ -268,6 +276,8 @@ def play(page_dir, runner, work, measure):
         if d > SHOT_TOLERANCE:
             raise Failure("the browser's main menu differs from the runner's by %.4f" % d)
 
+        # From here on the page is a phone's, held sideways: the game scaled down, bars beside it.
+        browser.resize(844, 390)
         # A finger on new game, the mouse from there on. The browser holds sound back until the
         # first tap; SDL starts it then.
         audio = "return Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
@@ -302,6 +312,7 @@ def play(page_dir, runner, work, measure):
         game.scene("game_1_a")
         game.ready("game_1_a1.png")
         game.shot(os.path.join(work, "browser-puzzle.png"))
+        game.page_shot(os.path.join(work, "browser-puzzle-page.png"))
         if measure:
             before = browser.js("return [performance.now(), Module._detective_frames_shown()]")
             time.sleep(10)
