@@ -5,9 +5,11 @@
 
 namespace engine {
 
+// Counted in the whole milliseconds a dump shows, not in exact frame time: from 33 ms, `wait 67`
+// ends at 100 ms, on the first frame whose time is due, with no fraction carried over.
 void HeadlessSession::wait(long long ms) {
-    const std::int64_t target = engine_.clock().ticks() + FrameClock::ticksOfMs(ms);
-    while (engine_.clock().ticks() < target && !engine_.exited()) engine_.step();
+    const std::int64_t due = engine_.clock().ms() + ms;
+    while (engine_.clock().ms() < due && !engine_.exited()) engine_.step();
 }
 
 DisplayObject* HeadlessSession::findShown(const std::string& image, int nth) const {

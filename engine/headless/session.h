@@ -15,8 +15,8 @@ class HeadlessSession {
   public:
     explicit HeadlessSession(Engine& engine) : engine_(engine) {}
 
-    // Runs whole frames until `ms` more milliseconds of virtual time have passed, or the app
-    // ended itself.
+    // Runs whole frames until the first frame whose time in whole milliseconds is at least the
+    // time now plus `ms`, or until the app ended itself.
     void wait(long long ms);
     void tap(double x, double y) { engine_.tap(x, y); }
     void key(const std::string& name) { engine_.key(name); }
