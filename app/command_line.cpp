@@ -6,13 +6,21 @@ const char* const kUsage =
     "usage: detective [options]\n"
     "  (no options)          play in a window\n"
     "  --headless --script FILE   run FILE on a virtual clock: no window, no sound device\n"
-    "  --data-dir DIR        documents folder (headless default: a fresh temporary folder)\n"
-    "  --assets DIR          resource folder (default: the assets beside the program)\n"
+    "  --data-dir DIR        documents folder, where the save file lives\n"
+    "                        (window default: ~/.local/share/brennik/detective/;\n"
+    "                        headless default: a fresh temporary folder)\n"
+    "  --assets DIR          resource folder (default: the assets installed with the program)\n"
     "  --clock SECONDS       wall clock at start, whole seconds since the epoch\n"
     "  --environment E       device (default) or simulator\n"
     "  --record FILE         in a window: write the player's input as a replayable script\n"
     "  --list-scenes         print the names of all scenes and exit\n"
-    "  --scene NAME          start at NAME instead of the splash screen\n";
+    "  --scene NAME          start at NAME instead of the splash screen\n"
+    "  --help                print this help and exit\n"
+    "  --version             print the version and exit\n"
+    "exit status: 0 the game or the script ended, 2 bad usage, 3 a script line failed,\n"
+    "  4 no display to open the window on\n";
+
+const char* const kVersion = "Detective Murek " DETECTIVE_VERSION "\n";
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -27,7 +35,11 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             return true;
         };
         std::string v;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--list-scenes") {
             o.listScenes = true;
@@ -60,6 +72,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
+    if (o.help || o.version) return o;
     if (o.headless && o.script.empty() && !o.listScenes) {
         error = "--headless needs --script FILE";
         return std::nullopt;

@@ -9,6 +9,8 @@
 namespace app {
 
 struct Options {
+    bool help = false;
+    bool version = false;
     bool headless = false;
     bool listScenes = false;
     std::string script;
@@ -24,5 +26,9 @@ struct Options {
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const kUsage;
+extern const char* const kVersion;
+
+// The exit status of a window session that found no display to open its window on.
+inline constexpr int kStatusNoDisplay = 4;
 
 }  // namespace app

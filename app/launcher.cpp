@@ -84,7 +84,7 @@ struct WindowSession {
 
 int runWindow(const Options& o, std::shared_ptr<const engine::SceneRegistry> registry) {
     auto window = engine::Window::open({kGameTitle, o.record});
-    if (!window) return 1;
+    if (!window) return kStatusNoDisplay;
     engine::DeviceSettings settings{
         o.dataDir.empty() ? engine::Device::userDataFolder("brennik", "detective") : o.dataDir,
         assetsSetting(o), environmentSetting(o), o.clock, false};

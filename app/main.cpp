@@ -15,5 +15,13 @@ int main(int argc, char** argv) {
         std::cerr << "detective: " << error << "\n" << app::kUsage;
         return 2;
     }
+    if (options->help) {
+        std::cout << app::kUsage;
+        return 0;
+    }
+    if (options->version) {
+        std::cout << app::kVersion;
+        return 0;
+    }
     return app::runGame(*options);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/command_line.h"
 #include "game_harness.h"
 #include "scenario_support.h"
 
@@ -133,18 +134,69 @@ TEST_F(RunnerScenario, ShotWritesAScreenSizedPng) {
 
 namespace {
 
-TEST(WindowWithoutDisplay, SaysSoSuggestsHeadlessAndFails) {
-    const std::string work = testing_support::freshFolder();
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                std::string(DETECTIVE_BINARY) + " --data-dir " + work + "/data >" +
-                                work + "/out 2>" + work + "/err";
+// The program run as a player would, with `args`, and the given environment in front; its
+// status and both streams.
+testing_support::ScenarioResult runProgram(const std::string& work, const std::string& args,
+                                           const std::string& environment = "") {
+    const std::string command = environment + " " + std::string(DETECTIVE_BINARY) + " " + args +
+                                " >" + work + "/out 2>" + work + "/err";
     const int raw = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(raw));
-    EXPECT_NE(WEXITSTATUS(raw), 0);
-    const std::string err = testing_support::readFile(work + "/err");
-    EXPECT_NE(err.find("no display"), std::string::npos) << err;
-    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
-    EXPECT_EQ(testing_support::readFile(work + "/out"), "") << "nothing of the game ran";
+    testing_support::ScenarioResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::istringstream lines(testing_support::readFile(work + "/out"));
+    for (std::string line; std::getline(lines, line);) r.out.push_back(line);
+    r.err = testing_support::readFile(work + "/err");
+    return r;
+}
+
+TEST(WindowWithoutDisplay, SaysSoInOneLineWithItsOwnStatus) {
+    const std::string work = testing_support::freshFolder();
+    // With no display named at all, and with one named that is not there: SDL and the libraries
+    // under it have their say kept off the terminal either way.
+    const std::string environments[] = {
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR",
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:9999",
+    };
+    for (const std::string& environment : environments) {
+        const auto r = runProgram(work, "--data-dir " + work + "/data", environment);
+        EXPECT_EQ(r.status, app::kStatusNoDisplay) << environment;
+        EXPECT_EQ(r.err,
+                  "no display to open the game's window on; to run without a window, use "
+                  "--headless --script FILE\n")
+            << environment;
+        EXPECT_TRUE(r.out.empty()) << "nothing of the game ran";
+    }
+    std::filesystem::remove_all(work);
+}
+
+TEST(ProgramExplainsItself, HelpAndVersionGoToStandardOutputWithStatusZero) {
+    const std::string work = testing_support::freshFolder();
+    struct Case {
+        std::string args;
+        std::string firstLine;
+    };
+    const Case cases[] = {
+        {"--help", "usage: detective [options]"},
+        {"-h", "usage: detective [options]"},
+        {"--version", "Detective Murek " DETECTIVE_VERSION},
+        // Asking for help wins over whatever else the line holds, even what would be wrong.
+        {"--headless --help", "usage: detective [options]"},
+    };
+    for (const Case& c : cases) {
+        // No display: a program that went on to open its window would fail with another status.
+        const auto r = runProgram(work, c.args, "env -u DISPLAY -u WAYLAND_DISPLAY");
+        EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+        ASSERT_FALSE(r.out.empty()) << c.args;
+        EXPECT_EQ(r.out[0], c.firstLine) << c.args;
+        EXPECT_EQ(r.err, "") << c.args;
+    }
+    const auto help = runProgram(work, "--help");
+    const std::string text = testing_support::readFile(work + "/out");
+    for (const char* option :
+         {"--headless", "--script", "--data-dir", "--assets", "--clock", "--environment",
+          "--record", "--list-scenes", "--scene", "--version"})
+        EXPECT_NE(text.find(option), std::string::npos) << option;
+    EXPECT_NE(text.find("4 no display"), std::string::npos) << "the statuses are told";
     std::filesystem::remove_all(work);
 }
 

@@ -6,16 +6,21 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/library_chatter.h"
+
 namespace engine {
 
 SdlMixer::SdlMixer() {
+    LibraryChatter chatter;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cerr << "no audio device (" << SDL_GetError() << "); playing silently\n";
+        chatter.end();
+        std::cerr << "no sound device (" << SDL_GetError() << "); the game plays silently\n";
         return;
     }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        std::cerr << "cannot open audio (" << Mix_GetError() << "); playing silently\n";
+        chatter.end();
+        std::cerr << "no sound device (" << Mix_GetError() << "); the game plays silently\n";
         // Leaves the audio subsystem free for the silent mixer's own decoder.
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/library_chatter.h"
 #include "engine/render.h"
 #include "engine/sdl/input_recorder.h"
 
@@ -16,19 +17,41 @@ struct Window::Recording {
     InputRecorder recorder;
 };
 
+namespace {
+
+constexpr const char* kNoDisplay =
+    "no display to open the game's window on; to run without a window, use --headless --script "
+    "FILE\n";
+
+// Neither an X nor a Wayland display is named and no video driver was asked for: there is
+// nothing to try, and trying only makes the libraries complain.
+bool noDisplayNamed() {
+    return !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
+           !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "no display available (" << SDL_GetError()
-                  << "); to run without a window, use --headless --script FILE\n";
+#ifndef __EMSCRIPTEN__
+    if (noDisplayNamed()) {
+        std::cerr << kNoDisplay;
         return nullptr;
     }
+#endif
+    LibraryChatter chatter;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        chatter.end();
+        std::cerr << kNoDisplay;
+        return nullptr;
+    }
+    chatter.end();
     // Without a display SDL falls back to drivers that draw nowhere; a window nobody can see is
     // no window, unless those drivers were asked for by name.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        std::cerr
-            << "no display available; to run without a window, use --headless --script FILE\n";
+        std::cerr << kNoDisplay;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
