@@ -221,6 +221,17 @@ Body Physics::make(const BodyDef& def, Owner owner, const std::shared_ptr<Displa
     // A sensor is reported but never pushed, nor pushes anything.
     fd.isSensor = def.placedByGame;
     r->body->CreateFixture(&fd);
+    // Box2D 2.4 leaves a dynamic body of density 0 without mass, and gravity never moves it;
+    // such a body weighs one unit, spread evenly over its rectangle.
+    if (def.type == BodyType::Dynamic && r->body->GetMass() <= 0) {
+        const double wm = toMetres(std::max(w, kSmallestSide));
+        const double hm = toMetres(std::max(h, kSmallestSide));
+        b2MassData unit;
+        unit.mass = 1;
+        unit.center.SetZero();
+        unit.I = static_cast<float>((wm * wm + hm * hm) / 12);
+        r->body->SetMassData(&unit);
+    }
 
     world_->bodies.push_back(r);
     return Body(r);

@@ -27,7 +27,7 @@ enum class BodyType { Static, Dynamic };
 
 struct BodyDef {
     BodyType type = BodyType::Static;
-    double density = 0;  // a dynamic body of density 0 weighs one unit, as Box2D gives it
+    double density = 0;  // a dynamic body of density 0 weighs one unit
     double friction = 0;
     double bounce = 0;
     std::string name;

@@ -110,6 +110,33 @@ TEST(Physics, BodyAtRestOnTheGroundReportsOneBeginOnEachBody) {
     EXPECT_NEAR(box->x, 100, 0.5);
 }
 
+// Box2D 2.4 gives a dynamic body of density 0 no mass, so gravity would leave it hanging; it
+// must fall, land and be pushed like one of any weight, turning or not.
+TEST(Physics, DynamicBodyOfDensityZeroFallsAndLandsLikeAWeightedOne) {
+    for (bool fixedRotation : {false, true}) {
+        SCOPED_TRACE(fixedRotation ? "fixed rotation" : "free rotation");
+        SmallWorld light, heavy;
+        auto a = picture(100, 300, 80, 40);
+        auto b = picture(100, 300, 80, 40);
+        BodyDef weightless = def(BodyType::Dynamic, "box");
+        weightless.density = 0;
+        weightless.fixedRotation = fixedRotation;
+        BodyDef weighted = weightless;
+        weighted.density = 1;
+        light.add(a, weightless);
+        heavy.add(b, weighted);
+        light.add(kGround, def(BodyType::Static, "ground"));
+        heavy.add(kGround, def(BodyType::Static, "ground"));
+        light.steps(10);
+        heavy.steps(10);
+        EXPECT_GT(a->y, 300 + 5) << "it hangs where it was made";
+        EXPECT_NEAR(a->y, b->y, 0.01) << "gravity pulls every mass alike";
+        light.steps(140);
+        EXPECT_NEAR(a->y + 40, 510, 1.0);
+        EXPECT_NEAR(a->rotation, 0, 0.1);
+    }
+}
+
 // Where the image lies in its group and where its anchor is must not change where it lands.
 TEST(Physics, ImageOfAFallingBodyLandsOnTheGroundWhateverItsAnchorAndGroup) {
     struct Case {
