@@ -98,6 +98,11 @@ void LevelFrame::addBackButton() {
     addButton("back_btn.png", kBackX, kBackY, [this] { menubtn_fn(); });
 }
 
+void LevelFrame::keepButtonsAtEnd() {
+    buttonsOutliveEnd_ = true;
+    applyLocks();
+}
+
 std::shared_ptr<engine::Image> LevelFrame::addControl(const std::string& file, double x, double y,
                                                       std::function<void()> tapped, bool shown) {
     auto control = image(file, x, y, shown);
@@ -135,7 +140,7 @@ void LevelFrame::applyLocks() {
     // Controls wait for every lock, so an overlay closed during a move cannot let a piece be
     // taken while it is still sliding.
     for (const Control& control : controls_) apply(control, locks_ == 0);
-    const bool buttonsOn = !holds(Lock::Overlay) && !holds(Lock::Ended);
+    const bool buttonsOn = !holds(Lock::Overlay) && (buttonsOutliveEnd_ || !holds(Lock::Ended));
     for (const Control& button : buttons_) apply(button, buttonsOn);
 }
 

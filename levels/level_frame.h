@@ -53,6 +53,9 @@ class LevelFrame : public app::Screen {
     void addMenuButton();
     // The scrolling levels' way back to the case menu.
     void addBackButton();
+    // The frame's buttons keep taking taps after the level has ended, under its closing overlay
+    // too, for a level whose way back stays open to the last.
+    void keepButtonsAtEnd();
 
     // Why taps are kept off. The level's own controls take taps while no lock holds; the frame's
     // buttons only while neither an overlay nor the level's end holds.
@@ -121,6 +124,7 @@ class LevelFrame : public app::Screen {
     int case_;
     Level level_;
     unsigned locks_ = 0;
+    bool buttonsOutliveEnd_ = false;
     std::vector<Control> controls_;
     std::vector<Control> buttons_;
     std::shared_ptr<engine::Image> frameBackground_;

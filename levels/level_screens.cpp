@@ -3,6 +3,7 @@
 #include "levels/action/bomb_level.h"
 #include "levels/action/egg_level.h"
 #include "levels/action/robot_level.h"
+#include "levels/action/scrolling_level.h"
 #include "levels/puzzle/rotation_puzzle.h"
 #include "levels/puzzle/sliding_puzzle.h"
 #include "levels/puzzle/swap_puzzle.h"
@@ -19,5 +20,6 @@ void registerLevelScreens(engine::SceneRegistry& registry) {
     registerRobotLevel(registry);
     registerEggLevel(registry);
     registerBombLevel(registry);
+    registerScrollingLevels(registry);
 }
 }  // namespace levels

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,10 +23,12 @@ using testing_support::GameHarness;
 class ActionGame {
   public:
     // Enters `scene` as its help screen does, with the sound setting saved as `soundOn` and
-    // every scene it may leave for stood in.
-    ActionGame(const std::string& scene, bool soundOn, const std::vector<std::string>& exits) {
+    // every scene it may leave for stood in; `prepare` may change the scenes before the entry.
+    ActionGame(const std::string& scene, bool soundOn, const std::vector<std::string>& exits,
+               const std::function<void(GameHarness&)>& prepare = nullptr) {
         game.setRow(store::Table::GameMenu, "sound", soundOn ? 1 : 0);
         for (const std::string& exit : exits) game.standIn(exit);
+        if (prepare) prepare(game);
         saveAtEntry_ = saveBytes();
         entryFrame_ = game.engine().clock().frame();
         game.enterByTap(scene);

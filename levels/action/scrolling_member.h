@@ -1,0 +1,99 @@
+#pragma once
+// One row of the scrolling escape levels: the car (case 2), the boat (case 5) and the train
+// (case 6) share one design and differ only in what this row says.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/physics.h"
+
+namespace levels {
+
+inline constexpr int kCourseLength = 19;
+
+// A scenery layer: four pieces A, B, A, B laid 960 apart from the left edge 0, moving left by
+// `speed` points a step; with no second picture, one picture laid at (0, top) that never moves.
+struct SceneryLayer {
+    const char* first;
+    const char* second;  // nullptr: a fixed picture
+    double top;
+    int speed;
+};
+
+// From `distance` on, the obstacles move `speed` points a step; the last band reached holds.
+struct SpeedBand {
+    int distance;
+    int speed;
+};
+
+enum class ScrollControlKind { Jump, Move, Defuse };
+
+// Where the obstacles' heights come from: the course's own, the generator seeded afresh, or the
+// app's running sequence.
+enum class Heights { Course, Seeded, Running };
+
+// What becomes of the vehicle at the crash.
+enum class VehicleAtCrash {
+    HiddenAfterDelay,   // hidden with the overlay's coming, no explosion
+    ExplodesOnIt,       // hidden at once; the explosion centred on it
+    ExplodesWhereLaid,  // hidden at once; the explosion shown where it was laid
+};
+
+enum class WorldAtCrash { PausedAfterDelay, StoppedAtOnce };
+
+struct ScrollingMember {
+    int caseNumber;
+
+    // Scenery drawn under the vehicle, and over the obstacles.
+    std::vector<SceneryLayer> behind;
+    std::vector<SceneryLayer> inFront;
+    // The invisible ground the vehicle rests on, if it has one (left, top, width, height).
+    bool hasGround;
+    engine::Box ground;
+    // The world keeps its default gravity, or has none.
+    bool gravity;
+
+    const char* vehicle;
+    double vehicleX, vehicleY;  // laid at (top-left)
+    engine::BodyType vehicleBody;
+    const char* vehicleName;
+
+    const char* obstacle;
+    const char* obstacleName;
+    const char* defusedName;  // what a defused obstacle is called; nullptr where none is
+    engine::BodyType obstacleBody;
+    std::array<double, kCourseLength> courseLeft;
+    std::array<double, kCourseLength> courseTop;  // read when the heights are the course's
+    Heights heights;
+    int lowestCentreY, highestCentreY;  // the range of drawn centre heights
+
+    std::int64_t stepMs;
+    int startSpeed;
+    std::vector<SpeedBand> speedBands;
+    int winDistance;
+
+    ScrollControlKind control;
+    const char* tapSurface;  // the picture that takes the steering taps; nullptr where none
+
+    // Crash reports count only from this distance on.
+    int crashFrom;
+    int crashCutoffMs;
+    bool saysGameOver;  // on the console
+    bool backStaysAtCrash;
+    VehicleAtCrash vehicleAtCrash;
+    const char* explosion;  // nullptr where none
+    double explosionX, explosionY;
+    bool obstaclesHiddenAtCrash;
+    WorldAtCrash worldAtCrash;
+    std::int64_t crashDelayMs;
+
+    // The win: the tap surface hidden and a wait before leaving, or leaving at once.
+    std::int64_t winDelayMs;
+    const char* winRow;  // of table game_menu
+};
+
+extern const std::array<ScrollingMember, 3> kScrollingLevels;
+
+}  // namespace levels
