@@ -68,22 +68,20 @@ class CaseBoard : public ExitDialogScreen {
         plan.music = "game_menu_conv_start.mp3";
         openAudio(plan);
 
-        int newest = 0;
+        // The save always reads case 1 open, so some case always has the glow.
+        int newest = 1;
         const store::Flags cases = progress().read(store::Table::GameMenu);
         for (const BoardRow& row : kBoardRows)
             if (cases.find(row.row) == 1) {
                 open(row);
                 newest = row.open;
             }
-        // With no case open there is nothing to mark.
-        if (newest > 0) {
-            for (auto& frame : glow) {
-                frame->x = kCaseSpots[newest - 1].x;
-                frame->y = kCaseSpots[newest - 1].y;
-            }
-            glow_.emplace(glow);
-            every(app::GlowCycle::kTickMs, [this] { glow_->tick(); });
+        for (auto& frame : glow) {
+            frame->x = kCaseSpots[newest - 1].x;
+            frame->y = kCaseSpots[newest - 1].y;
         }
+        glow_.emplace(glow);
+        every(app::GlowCycle::kTickMs, [this] { glow_->tick(); });
 
         enableBoard();
         consumeBackKey();
