@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/screen.h"
+#include "engine/geometry.h"
 #include "levels/level_frame.h"
 
 namespace levels {
@@ -14,21 +15,17 @@ namespace {
 constexpr int kBombs = 10;
 constexpr std::int64_t kCheckMs = 5;  // runs once a frame
 
-struct Place {
-    double x, y;
-};
-
 // Bomb k lies at kBombPlaces[k - 1]; bombs 3, 9 and 10 start hidden under their covers.
-constexpr std::array<Place, kBombs> kBombPlaces = {{{404, 48},
-                                                    {278, 275},
-                                                    {423, 426},
-                                                    {192, 448},
-                                                    {561, 376},
-                                                    {650, 303},
-                                                    {595, 236},
-                                                    {394, 378},
-                                                    {302, 316},
-                                                    {302, 155}}};
+constexpr std::array<engine::Point, kBombs> kBombPlaces = {{{404, 48},
+                                                            {278, 275},
+                                                            {423, 426},
+                                                            {192, 448},
+                                                            {561, 376},
+                                                            {650, 303},
+                                                            {595, 236},
+                                                            {394, 378},
+                                                            {302, 316},
+                                                            {302, 155}}};
 constexpr int kUnderMat = 3;
 constexpr int kInCupboard = 9;
 constexpr int kBehindPicture = 10;
@@ -43,7 +40,7 @@ class BombLevel : public LevelFrame {
         image("game_4_c_bg.png", 43, 45);
         // A hidden image is never hit, so every control keeps its handler all the time.
         for (int k = 1; k <= kBombs; ++k) {
-            const Place& at = kBombPlaces[k - 1];
+            const engine::Point& at = kBombPlaces[k - 1];
             const bool covered = k == kUnderMat || k == kInCupboard || k == kBehindPicture;
             bombs_[k - 1] = addControl(
                 "game_4_c_bomb_" + std::to_string(k) + ".png", at.x, at.y,

@@ -7,6 +7,7 @@
 
 #include "app/screen.h"
 #include "case/case_names.h"
+#include "engine/geometry.h"
 #include "levels/puzzle/puzzle_frame.h"
 #include "levels/puzzle/puzzle_layout.h"
 
@@ -16,14 +17,10 @@ namespace {
 
 constexpr int kPieces = static_cast<int>(layout::RotationPieces().size());
 
-struct Place {
-    double x, y;
-};
-
 struct RotationRow {
     int caseNumber;
     const char* board;
-    Place boardAt;
+    engine::Point boardAt;
     layout::RotationPieces places;
 };
 

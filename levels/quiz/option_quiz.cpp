@@ -6,6 +6,7 @@
 
 #include "app/screen.h"
 #include "case/case_names.h"
+#include "engine/geometry.h"
 #include "levels/level_frame.h"
 #include "levels/quiz/option_places.h"
 #include "levels/quiz/quiz_order.h"
@@ -14,14 +15,10 @@ namespace levels {
 
 namespace {
 
-struct Place {
-    double x, y;
-};
-
 struct OptionQuizRow {
     int caseNumber;
-    Place pictureAt;  // the case picture, "game_2_b_bg.png"
-    Place promptAt;
+    engine::Point pictureAt;  // the case picture, "game_2_b_bg.png"
+    engine::Point promptAt;
     double firstHeartX;
     // Option k is entry k; its file number gives its pictures' names.
     const std::vector<layout::OptionPlace>* options;

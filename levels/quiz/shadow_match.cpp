@@ -7,6 +7,7 @@
 
 #include "app/screen.h"
 #include "case/case_names.h"
+#include "engine/geometry.h"
 #include "levels/level_frame.h"
 #include "levels/quiz/quiz_order.h"
 
@@ -17,14 +18,10 @@ namespace {
 constexpr int kSets = 5;
 constexpr int kOptions = 3;
 
-struct Place {
-    double x, y;
-};
-
 struct ShadowMatchRow {
     int caseNumber;
     const char* screen;
-    Place screenAt;
+    engine::Point screenAt;
     const char* setPrefix;  // before "set1_sh.png"
     std::array<int, kSets> rightOption;
 };
@@ -34,7 +31,7 @@ const std::vector<ShadowMatchRow> kShadowMatches = {
     {4, "game_4_b_screen.png", {42, 45}, "game_4_", {2, 3, 1, 2, 1}},
 };
 
-constexpr Place kShadowAt = {312, 108};
+constexpr engine::Point kShadowAt = {312, 108};
 constexpr std::array<double, kOptions> kOptionX = {224, 402, 581};
 constexpr double kOptionY = 383;
 
