@@ -36,7 +36,6 @@ struct Speed {
 constexpr std::array<Speed, 5> kSpeeds = {{{0, 6}, {4, 8}, {8, 10}, {12, 12}, {16, 14}}};
 
 constexpr std::int64_t kTickMs = 5;  // at most once a frame, so the steps are points per frame
-constexpr int kLostCutoffMs = 500;
 
 class EggLevel : public LevelFrame {
   public:
@@ -96,7 +95,7 @@ class EggLevel : public LevelFrame {
 
     void lost() {
         if (soundOn()) audio().pauseMusic();
-        audio().jingle(kLifeLostSound, kLostCutoffMs);
+        playLifeLost();
         say("game over");
         tick_.cancel();
         showTryAgain();  // the eggs and the menu button take no more taps

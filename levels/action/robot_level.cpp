@@ -16,7 +16,6 @@ constexpr int kLoadingFrames = 4;
 constexpr int kLoadingTicks = 20;
 constexpr std::int64_t kTickMs = 100;
 constexpr std::int64_t kFlashMs = 200;
-constexpr int kLifeLostCutoffMs = 500;
 constexpr int kFirstX = 156;
 constexpr int kLastX = 728;
 constexpr double kRobotY = 230;
@@ -123,7 +122,7 @@ class RobotLevel : public LevelFrame {
         explosionFade_ = flash(explosion_, robot);
         if (k < kRobots) {
             next(k);
-            loseLife(kLifeLostCutoffMs);
+            loseLife();
             return;
         }
         // The last robot's explosion makes no sound: the screen is gone at once, or lost on the
@@ -168,7 +167,7 @@ class RobotLevel : public LevelFrame {
         hide(*menuButton_);
         if (!soundOn()) return;
         audio().pauseMusic();
-        playLifeLost(kLifeLostCutoffMs);
+        playLifeLost();
     }
 
     void win() {
