@@ -186,6 +186,7 @@ void LevelFrame::showTryAgain() {
     }
     auto& target = tryAgainTap_ == TryAgainTap::Sign ? tryAgainSign_ : tryAgainBackground_;
     enable(*target, [this](const engine::TapEvent&) { tryagain_fn(); });
+    if (soundOn()) audio().pauseMusic();
 }
 
 engine::Random& LevelFrame::freshRandom() {

@@ -95,7 +95,7 @@ class LevelFrame : public app::Screen {
     // The try-again background and sign, hidden until `showTryAgain`.
     void addTryAgain(TryAgainTap tap);
     // Puts the overlay on top of everything, shows it and lets it take the tap that leaves; the
-    // level has ended, so nothing else takes taps from here on.
+    // level has ended, so nothing else takes taps from here on, and the music pauses.
     void showTryAgain();
 
     // The seeded generator for the screen's random choices: seeded with the clock's whole

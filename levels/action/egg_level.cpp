@@ -94,7 +94,6 @@ class EggLevel : public LevelFrame {
     }
 
     void lost() {
-        if (soundOn()) audio().pauseMusic();
         playLifeLost();
         say("game over");
         tick_.cancel();

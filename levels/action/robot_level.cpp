@@ -165,8 +165,6 @@ class RobotLevel : public LevelFrame {
         showTryAgain();
         hide(*field_);
         hide(*menuButton_);
-        if (!soundOn()) return;
-        audio().pauseMusic();
         playLifeLost();
     }
 

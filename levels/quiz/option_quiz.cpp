@@ -104,7 +104,6 @@ class OptionQuiz : public LevelFrame {
         if (lives() == 0) {
             showTryAgain();
             stopPlay();
-            if (soundOn()) audio().pauseMusic();
             return;
         }
         if (position_ == count_ + 1) {

@@ -92,7 +92,6 @@ class ShadowMatch : public LevelFrame {
         if (lives() == 0) {
             hideAll();
             showTryAgain();
-            if (soundOn()) audio().pauseMusic();
             return;
         }
         if (position_ == kSets + 1) {
