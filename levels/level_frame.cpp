@@ -83,15 +83,16 @@ LevelFrame::LevelFrame(engine::Engine& engine, int caseNumber, Level level, app:
 
 void LevelFrame::addBackground() { frameBackground_ = image("game_bg.png", 0, 0); }
 
-void LevelFrame::addButton(const std::string& file, double x, double y,
-                           std::function<void()> tapped) {
+std::shared_ptr<engine::Image> LevelFrame::addButton(const std::string& file, double x, double y,
+                                                     std::function<void()> tapped) {
     buttons_.push_back({image(file, x, y), [tapped](const engine::TapEvent&) { tapped(); }});
     applyLocks();
+    return buttons_.back().image;
 }
 
-void LevelFrame::addMenuButton() {
-    addButton("game_menubtn.png", level_ == Level::A ? kPuzzleMenuX : kQuizMenuX, kButtonY,
-              [this] { menubtn_fn(); });
+std::shared_ptr<engine::Image> LevelFrame::addMenuButton() {
+    return addButton("game_menubtn.png", level_ == Level::A ? kPuzzleMenuX : kQuizMenuX, kButtonY,
+                     [this] { menubtn_fn(); });
 }
 
 void LevelFrame::addBackButton() {
@@ -201,6 +202,12 @@ void LevelFrame::hideFrame() {
     for (Control& button : buttons_) hide(*button.image);
     for (auto* hearts : {&fullHearts_, &emptyHearts_})
         for (auto& heart : *hearts) hide(*heart);
+}
+
+void LevelFrame::showFrame() {
+    if (frameBackground_) show(*frameBackground_);
+    for (Control& button : buttons_) show(*button.image);
+    showLives();
 }
 
 void LevelFrame::leaveToCaseMenu() { leave(cases::caseScene(case_, "menu")); }

@@ -50,7 +50,7 @@ class LevelFrame : public app::Screen {
     // frame picture lies over its play field adds the background after the play field.
     void addBackground();
     // At the place of its level kind; leaves for the case menu.
-    void addMenuButton();
+    std::shared_ptr<engine::Image> addMenuButton();
     // The scrolling levels' way back to the case menu.
     void addBackButton();
     // The frame's buttons keep taking taps after the level has ended, under its closing overlay
@@ -76,7 +76,8 @@ class LevelFrame : public app::Screen {
     // A control that is done with (an answered option): nothing enables it again.
     void retireControl(const engine::Image& control);
     // A frame button: it takes taps while neither an overlay nor the level's end holds.
-    void addButton(const std::string& file, double x, double y, std::function<void()> tapped);
+    std::shared_ptr<engine::Image> addButton(const std::string& file, double x, double y,
+                                             std::function<void()> tapped);
 
     // --- Levels with lives ---
     // Three full hearts 68 points apart from `firstX`, then three empty ones at the same places.
@@ -103,8 +104,10 @@ class LevelFrame : public app::Screen {
     engine::Random& freshRandom();
 
     // Hides the background, the buttons and the hearts, for a level that clears the screen when
-    // it ends.
+    // it ends, or that keeps its frame under a screen of its own until `showFrame`.
     void hideFrame();
+    // Shows them again, the hearts as the lives left.
+    void showFrame();
 
     void leaveToCaseMenu();
     // A won level B or C goes on to its end conversation.

@@ -53,10 +53,8 @@ class RobotLevel : public LevelFrame {
   public:
     explicit RobotLevel(engine::Engine& engine) : LevelFrame(engine, 1, Level::C) {
         addBackground();
-        background_ = topImage();
         field_ = image("game_1_c_bg.png", 42, 42, false);
-        addMenuButton();
-        menuButton_ = topImage();
+        menuButton_ = addMenuButton();
         loadingBackdrop_ = image("loading_bg.png", 0, 0);
         for (int f = 1; f <= kLoadingFrames; ++f)
             loading_[f - 1] =
@@ -85,10 +83,6 @@ class RobotLevel : public LevelFrame {
         image.yScale = scale;
     }
 
-    std::shared_ptr<engine::Image> topImage() const {
-        return std::static_pointer_cast<engine::Image>(view()->children().back());
-    }
-
     void tick() {
         if (!loadingDone_) advanceLoading();
         if (lives() == 0) return lose();
@@ -108,8 +102,9 @@ class RobotLevel : public LevelFrame {
         loadingDone_ = true;
         hide(*loadingBackdrop_);
         for (auto& frame : loading_) hide(*frame);
-        for (auto* shown : {&background_, &field_, &menuButton_, &robots_[0]}) show(**shown);
-        showLives();
+        showFrame();
+        show(*field_);
+        show(*robots_[0]);
     }
 
     void grow(int k) {
@@ -174,7 +169,7 @@ class RobotLevel : public LevelFrame {
         leaveToEndScreen();
     }
 
-    std::shared_ptr<engine::Image> background_, field_, menuButton_, loadingBackdrop_;
+    std::shared_ptr<engine::Image> field_, menuButton_, loadingBackdrop_;
     std::array<std::shared_ptr<engine::Image>, kLoadingFrames> loading_;
     std::array<std::shared_ptr<engine::Image>, kRobots> robots_;
     std::shared_ptr<engine::Image> broken_, explosion_;
