@@ -168,7 +168,7 @@ void Physics::setGravity(double x, double y) {
 
 Body Physics::add(const std::shared_ptr<DisplayObject>& image, const BodyDef& def, Owner owner) {
     if (!image) return {};
-    return make(def, owner, image, image->bounds());
+    return make(def, owner, image, {});
 }
 
 Body Physics::add(const Box& shape, const BodyDef& def, Owner owner) {

@@ -115,6 +115,7 @@ class Physics {
 
   private:
     struct World;
+    // On `image` when there is one (its size and placement), else on `shape`.
     Body make(const BodyDef& def, Owner owner, const std::shared_ptr<DisplayObject>& image,
               const Box& shape);
     void deliver();
