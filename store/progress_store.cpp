@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "store/save_files.h"
 #include "store/statement.h"
@@ -34,20 +35,23 @@ std::string whyNotWritable(const Connection& db, const std::string& path) {
     return "";
 }
 
+struct ReadFailure {
+    Trouble trouble;
+    std::string why;
+};
+
 // Reads `name` and `flag` of every row of `table` in stored order. `present` gets every name,
-// whatever its flag holds; `rows` only the flags of exactly 0 or 1.
-bool readRows(Statement& query, std::vector<Flag>* rows, std::vector<std::string>* present,
-              bool* columnsMissing) {
+// whatever its flag holds; `rows` only the flags of exactly 0 or 1. Nothing when all was read.
+std::optional<ReadFailure> readRows(Statement& query, std::vector<Flag>* rows,
+                                    std::vector<std::string>* present) {
+    if (query.failed()) return ReadFailure{query.trouble(), query.message()};
     int nameColumn = -1;
     int flagColumn = -1;
-    if (!query.failed()) {
-        for (int c = 0; c < query.columnCount(); ++c) {
-            if (query.columnName(c) == "name") nameColumn = c;
-            if (query.columnName(c) == "flag") flagColumn = c;
-        }
+    for (int c = 0; c < query.columnCount(); ++c) {
+        if (query.columnName(c) == "name") nameColumn = c;
+        if (query.columnName(c) == "flag") flagColumn = c;
     }
-    *columnsMissing = !query.failed() && (nameColumn < 0 || flagColumn < 0);
-    if (*columnsMissing) return false;
+    if (nameColumn < 0 || flagColumn < 0) return ReadFailure{Trouble::Damaged, "columns missing"};
     while (query.nextRow()) {
         const unsigned char* name = sqlite3_column_text(query.get(), nameColumn);
         if (!name) continue;
@@ -58,7 +62,8 @@ bool readRows(Statement& query, std::vector<Flag>* rows, std::vector<std::string
         const sqlite3_int64 value = sqlite3_column_int64(query.get(), flagColumn);
         if (value == 0 || value == 1) rows->push_back({text, static_cast<int>(value)});
     }
-    return !query.failed();
+    if (query.failed()) return ReadFailure{query.trouble(), query.message()};
+    return std::nullopt;
 }
 
 std::string selectAll(Table table) { return std::string("SELECT * FROM ") + tableName(table); }
@@ -138,15 +143,13 @@ ProgressStore::Check ProgressStore::checkExisting(std::string* damage) const {
     for (int t = 0; t < 2; ++t) {
         Statement query(db, std::string("SELECT name, flag FROM ") + tableName(both[t]));
         std::vector<Flag> rows;
-        bool columnsMissing = false;
-        if (!readRows(query, &rows, &present[t], &columnsMissing)) {
-            const Trouble trouble = columnsMissing ? Trouble::Damaged : query.trouble();
-            const std::string why = columnsMissing ? "columns missing" : query.message();
-            if (trouble == Trouble::Damaged) {
+        if (const auto failure = readRows(query, &rows, &present[t])) {
+            const std::string& why = failure->why;
+            if (failure->trouble == Trouble::Damaged) {
                 *damage = why;
                 return Check::Seed;
             }
-            if (trouble == Trouble::Busy) {
+            if (failure->trouble == Trouble::Busy) {
                 // Another copy of the game, most likely; the file is sound, and later reads
                 // and writes wait for it again.
                 std::cerr << "the save file " << path << " is held by another program (" << why
@@ -276,12 +279,10 @@ Flags ProgressStore::read(Table table) const {
     Connection db(workingCopyPath());
     Statement query(db, selectAll(table));
     std::vector<Flag> rows;
-    bool columnsMissing = false;
-    if (!readRows(query, &rows, nullptr, &columnsMissing)) {
+    if (const auto failure = readRows(query, &rows, nullptr)) {
         complain(std::string("read ") + tableName(table),
                  "cannot read " + std::string(tableName(table)) + " of the save file (" +
-                     (columnsMissing ? std::string("columns missing") : query.message()) +
-                     "); going on with what this run last knew");
+                     failure->why + "); going on with what this run last knew");
         return withCaseOne(table, run.rows(table));
     }
     run.remember(table, Flags(rows));
