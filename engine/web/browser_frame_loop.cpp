@@ -64,7 +64,7 @@ void Window::run(Engine& engine, std::shared_ptr<void> owner) {
 
 }  // namespace engine
 
-// The page's back gesture (and its own back button) is the back key.
+// The browser's back gesture, as the page hands it over, is the back key.
 extern "C" EMSCRIPTEN_KEEPALIVE void detective_back() {
     if (engine::running) engine::running->engine->queueKey("back");
 }

@@ -12,7 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$deps/src" "$deps/work" "$deps/prefix"
 deps=$(cd "$deps" && pwd)
 prefix=$deps/prefix
-recipe=$(cat "$here/build-libraries.sh" "$here/sdl2-checks.cmake" | sha256sum | cut -c1-16)
+# The recipes are the lines from cmake_library to the end of build_sqlite3, and SDL's checks.
+recipe=$({ sed -n '/^cmake_library() {/,/^# Recipes end/p' "$here/build-libraries.sh"
+    cat "$here/sdl2-checks.cmake"; } | sha256sum | cut -c1-16)
 
 # The newest version of a source package the apt lists know, read locally (no download).
 source_version() {
@@ -108,9 +110,10 @@ build_sqlite3() {
         emar rcs libsqlite3.a sqlite3.o) || { tail -n 30 "$work.log"; return 1; }
     mkdir -p "$prefix/lib" "$prefix/include"
     cp "$work/libsqlite3.a" "$prefix/lib/"
-    cp "$work/sqlite3.h" "$work/sqlite3ext.h" "$prefix/include/" 2>/dev/null ||
-        cp "$work/sqlite3.h" "$prefix/include/"
+    cp "$work/sqlite3.h" "$prefix/include/"
 }
+
+# Recipes end.
 
 # In dependency order; once one library is built anew, the ones after it are too, since they
 # compile against it.
@@ -131,5 +134,7 @@ for pkg in libsdl2 libsdl2-image libsdl2-mixer freetype libsdl2-ttf box2d sqlite
     src=$(fetch "$pkg" "$version")
     "build_$(echo "$pkg" | tr - _)" "$src"
     echo "$version $recipe" >"$stamp"
+    # Only what was installed is needed from here on.
+    rm -rf "$deps/src"/* "$deps/work"/*
     echo "built $pkg in $(($(date +%s) - started)) s" >&2
 done
