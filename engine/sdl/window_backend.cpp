@@ -9,6 +9,7 @@
 #include "engine/library_chatter.h"
 #include "engine/render.h"
 #include "engine/sdl/input_recorder.h"
+#include "engine/stage_signature.h"
 
 namespace engine {
 
@@ -66,7 +67,10 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
                   << "); to run without a window, use --headless --script FILE\n";
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // Vsync where the driver offers it; presenting then never tears and never outruns the screen.
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::cerr << "cannot draw in the window: " << SDL_GetError() << "\n";
@@ -124,6 +128,13 @@ void Window::pumpEvents(Engine& engine) {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 tapAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
+            case SDL_WINDOWEVENT:
+                // Uncovered, resized or restored: what the window showed may be gone.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    mustRedraw_ = true;
+                break;
             case SDL_FINGERDOWN:
                 // With a logical size set, SDL hands finger positions over normalised to the
                 // content area, so the bars lie outside 0 to 1.
@@ -144,8 +155,14 @@ bool Window::step(Engine& engine) {
 
 void Window::present(Engine& engine) {
     if (!stage_) stage_ = std::make_unique<StageRenderer>(renderer_, engine);
+    // A frame that would draw what the window already shows is not drawn: an idle screen then
+    // costs only its frame step.
+    const std::uint64_t signature = stageSignature(engine);
+    if (!mustRedraw_ && signature == shownSignature_) return;
     stage_->draw();
     SDL_RenderPresent(renderer_);
+    shownSignature_ = signature;
+    mustRedraw_ = false;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // window serves the desktop and the browser (SDL draws into the page's canvas there); only the
 // frame loop differs, in sdl/desktop_frame_loop.cpp and web/browser_frame_loop.cpp.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,7 +36,7 @@ class Window {
     // One frame: the input since the last one, then the engine's step. False, without a step,
     // once the game has ended.
     bool step(Engine& engine);
-    // Draws the stage and shows it.
+    // Draws the stage and shows it, when what it shows has changed or the window was uncovered.
     void present(Engine& engine);
 
   private:
@@ -47,6 +48,8 @@ class Window {
     WindowSettings settings_;
     std::unique_ptr<StageRenderer> stage_;
     bool fullscreen_ = false;
+    bool mustRedraw_ = true;
+    std::uint64_t shownSignature_ = 0;
     struct Recording;
     std::unique_ptr<Recording> recording_;
 };
