@@ -1,7 +1,15 @@
 // Pictures are kept only while a screen shows them, so a long session does not pile up every
 // picture of the game in memory.
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
@@ -48,6 +56,55 @@ TEST(PictureMemory, ReleasedOnceNoScreenShowsThemAndKeptWhileOneDoes) {
     for (int i = 0; i < 12; ++i) e.step();
     EXPECT_TRUE(e.images().holds("first.png")) << "loaded again when shown again";
     EXPECT_FALSE(e.images().holds("second.png"));
+}
+
+// A picture's size comes from its header, so a run that only places pictures decodes none; a
+// file that is no PNG still gets its message and the placeholder.
+TEST(PictureSize, ReadFromTheHeaderAndDecodedOnlyWhenDrawn) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("picture-size-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(small, (folder / "small.png").string().c_str()), 0);
+    SDL_FreeSurface(small);
+    std::ifstream whole(folder / "small.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(whole)), {});
+    std::ofstream(folder / "header_only.png", std::ios::binary) << png.substr(0, 33);
+    std::ofstream(folder / "cut_header.png", std::ios::binary) << png.substr(0, 20);
+    std::ofstream(folder / "text.png") << "not a picture at all, but long enough to have a header";
+    std::string huge = png.substr(0, 24);
+    huge[16] = '\x7f';  // a width of about two thousand million points
+    std::ofstream(folder / "huge.png", std::ios::binary) << huge;
+
+    const int p = engine::ImageLibrary::kPlaceholderSize;
+    struct Case {
+        const char* file;
+        int w, h;
+        bool decodedToSize;  // a placeholder stands in at once
+    };
+    const Case cases[] = {
+        {"small.png", 7, 5, false},     {"header_only.png", 7, 5, false},
+        {"cut_header.png", p, p, true}, {"text.png", p, p, true},
+        {"huge.png", p, p, true},       {"missing.png", p, p, true},
+        {"../small.png", p, p, true},
+    };
+    engine::ImageLibrary library(folder.string());
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        library.sizeOf(c.file, w, h);
+        EXPECT_EQ(w, c.w) << c.file;
+        EXPECT_EQ(h, c.h) << c.file;
+        EXPECT_EQ(library.decoded(c.file), c.decodedToSize) << c.file;
+        EXPECT_TRUE(library.holds(c.file)) << c.file;
+    }
+    // Drawn: the good one decodes to its header's size; the damaged one shows the placeholder.
+    EXPECT_EQ(library.surface("small.png")->w, 7);
+    EXPECT_EQ(library.surface("header_only.png")->w, p);
+    library.releaseAllBut({"small.png"});
+    EXPECT_TRUE(library.holds("small.png"));
+    EXPECT_FALSE(library.holds("header_only.png")) << "a known size is let go with its picture";
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ std::string baseName(const std::string& path) {
 }
 }  // namespace
 
-SimulatedMixer::SimulatedMixer() : SimulatedMixer(decodedSoundLengthMs) {}
+SimulatedMixer::SimulatedMixer() : SimulatedMixer(soundLengthMs) {}
 
 SimulatedMixer::SimulatedMixer(LengthProbe probe) : probe_(std::move(probe)) {}
 

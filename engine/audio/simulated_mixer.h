@@ -15,7 +15,8 @@ class SimulatedMixer : public Mixer {
   public:
     using LengthProbe = std::function<std::int64_t(const std::string& path)>;
 
-    // By default lengths come from decoding the file as SDL_mixer does.
+    // By default lengths come from the table beside the sounds, else from decoding the file as
+    // SDL_mixer does.
     SimulatedMixer();
     explicit SimulatedMixer(LengthProbe probe);
 

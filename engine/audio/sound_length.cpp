@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 namespace engine {
 
@@ -22,7 +25,47 @@ bool ensureDecoderOpen() {
     return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
 }
 
+// NAME -> MS from the folder's table; empty when there is none. A malformed line is skipped
+// with a message.
+std::map<std::string, std::int64_t> readTable(const std::string& folder) {
+    std::map<std::string, std::int64_t> lengths;
+    const std::string path = folder + "/" + kSoundLengthTable;
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "no sound length table " << path << "; decoding the sounds to learn them\n";
+        return lengths;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name, rest;
+        std::int64_t ms = -1;
+        if (!(fields >> name >> ms) || ms < 0 || (fields >> rest)) {
+            std::cerr << path << " line " << number << " is not NAME MS; skipped\n";
+            continue;
+        }
+        lengths[name] = ms;
+    }
+    return lengths;
+}
+
 }  // namespace
+
+std::int64_t soundLengthMs(const std::string& path) {
+    static std::mutex mutex;
+    static std::map<std::string, std::map<std::string, std::int64_t>> tables;
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto table = tables.find(folder);
+        if (table == tables.end()) table = tables.emplace(folder, readTable(folder)).first;
+        if (auto it = table->second.find(name); it != table->second.end()) return it->second;
+    }
+    return decodedSoundLengthMs(path);
+}
 
 std::int64_t decodedSoundLengthMs(const std::string& path) {
     static std::mutex mutex;

@@ -16,6 +16,7 @@
 
 #include "catalogue.h"
 #include "contact_sheet.h"
+#include "engine/audio/sound_length.h"
 #include "mp3_writer.h"
 #include "store/seed.h"
 #include "storyboard.h"
@@ -101,6 +102,18 @@ bool runAll(size_t count, unsigned jobs, Task task, std::string* error) {
     return ok;
 }
 
+// The decoded length of every sound, so that headless runs need no audio device to learn them.
+bool writeSoundLengths(const std::string& out, const std::vector<std::string>& sounds,
+                       const std::vector<std::int64_t>& lengths, std::string* error) {
+    const std::string path = (fs::path(out) / engine::kSoundLengthTable).string();
+    std::ofstream table(path);
+    table << "# decoded length in ms of each sound, as SDL_mixer plays it\n";
+    for (size_t i = 0; i < sounds.size(); ++i) table << sounds[i] << " " << lengths[i] << "\n";
+    if (table.flush()) return true;
+    *error = path + ": cannot be written";
+    return false;
+}
+
 bool checkExpected(const Options& o, std::string* error) {
     std::ifstream list(o.expect);
     if (!list) {
@@ -154,11 +167,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string> sounds =
         o.out.empty() ? std::vector<std::string>{} : soundNames();
     std::vector<Thumbnail> thumbs(pictures.size());
+    std::vector<std::int64_t> lengths(sounds.size(), -1);
     // Sounds first: they take longest, so the threads finish together.
     auto task = [&](size_t i, std::string* message) {
         if (i < sounds.size()) {
             Sound sound = composeSound(sounds[i]);
-            return writeMp3((fs::path(o.out) / sound.name).string(), sound.samples, message);
+            const std::string path = (fs::path(o.out) / sound.name).string();
+            if (!writeMp3(path, sound.samples, message)) return false;
+            lengths[i] = engine::decodedSoundLengthMs(path);
+            if (lengths[i] >= 0) return true;
+            *message = path + ": written but cannot be decoded";
+            return false;
         }
         i -= sounds.size();
         if (i == pictures.size()) {
@@ -176,6 +195,7 @@ int main(int argc, char** argv) {
         return o.out.empty() || canvas.writePng((fs::path(o.out) / p.name).string(), message);
     };
     if (!runAll(sounds.size() + pictures.size() + 1, o.jobs, task, &error) ||
+        (!o.out.empty() && !writeSoundLengths(o.out, sounds, lengths, &error)) ||
         (!o.sheet.empty() && !writeContactSheet(o.sheet, thumbs, &error)) ||
         (!o.expect.empty() && !checkExpected(o, &error))) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());

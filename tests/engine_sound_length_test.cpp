@@ -1,0 +1,66 @@
+// Sound lengths come from the table the asset generator writes beside the sounds, so a headless
+// run opens no audio device; what the table does not list is decoded as before.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/audio/sound_length.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SoundLengthTable, TheGeneratedTableMatchesTheDecodedSoundsWithoutAnAudioDevice) {
+    std::ifstream table(std::string(DETECTIVE_ASSET_DIR) + "/" + engine::kSoundLengthTable);
+    ASSERT_TRUE(table) << "the generator writes " << engine::kSoundLengthTable;
+    std::vector<std::pair<std::string, std::int64_t>> listed;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name;
+        std::int64_t ms = -1;
+        fields >> name >> ms;
+        listed.emplace_back(name, ms);
+    }
+    ASSERT_FALSE(listed.empty());
+    // Another case of this process may have decoded a sound already.
+    const bool deviceBefore = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    for (const auto& [name, ms] : listed)
+        EXPECT_EQ(engine::soundLengthMs(std::string(DETECTIVE_ASSET_DIR) + "/" + name), ms) << name;
+    if (!deviceBefore)
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "lengths from the table open no audio device";
+    for (const auto& [name, ms] : listed)
+        EXPECT_EQ(engine::decodedSoundLengthMs(std::string(DETECTIVE_ASSET_DIR) + "/" + name), ms)
+            << name << " decodes to another length than the table says";
+}
+
+TEST(SoundLengthTable, ListedSoundsNeedNoFileAndOthersAreDecoded) {
+    const fs::path folder = fs::temp_directory_path() / ("sound-table-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / engine::kSoundLengthTable) << "# a comment\n"
+                                                         "tune.mp3 1234\n"
+                                                         "\n"
+                                                         "broken.mp3 twelve\n"
+                                                         "negative.mp3 -5\n"
+                                                         "extra.mp3 10 20\n"
+                                                         "short.mp3 0\n";
+    struct Case {
+        const char* file;
+        std::int64_t ms;
+    };
+    // None of the files exists: a listed one is never opened, an unlisted one fails to decode.
+    for (const Case& c :
+         {Case{"tune.mp3", 1234}, Case{"short.mp3", 0}, Case{"broken.mp3", -1},
+          Case{"negative.mp3", -1}, Case{"extra.mp3", -1}, Case{"unlisted.mp3", -1}}) {
+        EXPECT_EQ(engine::soundLengthMs((folder / c.file).string()), c.ms) << c.file;
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
