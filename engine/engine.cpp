@@ -7,7 +7,7 @@ Engine::Engine(const SceneRegistry& registry, Mixer& mixer, DeviceSettings devic
     : device_(std::move(device), clock_),
       audio_(mixer, device_.resourceDir()),
       console_(config.echoConsole),
-      images_(device_.resourceDir()),
+      images_(device_.resourceDir(), config.pictureCacheBytes),
       fonts_(std::move(config.font)),
       root_(std::make_shared<Group>(0)),
       overlays_(std::make_shared<Group>(0)),

@@ -27,6 +27,8 @@ namespace engine {
 struct EngineConfig {
     bool echoConsole = true;  // write console lines to stdout
     FontFiles font;           // the game's font for its texts
+    // Pictures no screen shows any more are kept up to this many decoded bytes.
+    std::int64_t pictureCacheBytes = ImageLibrary::kDefaultCacheBytes;
 };
 
 class Engine {

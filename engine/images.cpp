@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 namespace engine {
 
@@ -46,19 +47,8 @@ bool readPngSize(const std::string& path, int& w, int& h) {
 }  // namespace
 
 ImageLibrary::~ImageLibrary() {
-    for (auto& [name, s] : surfaces_) SDL_FreeSurface(s);
-}
-
-SDL_Surface* ImageLibrary::surface(const std::string& file) {
-    if (auto it = surfaces_.find(file); it != surfaces_.end()) return it->second;
-    SDL_Surface* s = ours(file) ? IMG_Load((resourceDir_ + "/" + file).c_str()) : nullptr;
-    if (!s) {
-        std::cerr << "missing picture " << file << " in " << resourceDir_
-                  << "; showing a placeholder\n";
-        s = placeholder();
-    }
-    surfaces_[file] = s;
-    return s;
+    for (auto& [name, p] : pictures_)
+        if (p.surface) SDL_FreeSurface(p.surface);
 }
 
 // A name that climbs out of the resource folder is not a picture of ours.
@@ -66,38 +56,82 @@ bool ImageLibrary::ours(const std::string& file) const {
     return file.find("..") == std::string::npos && !file.empty() && file.front() != '/';
 }
 
-void ImageLibrary::releaseAllBut(const std::set<std::string>& inUse) {
-    for (auto it = surfaces_.begin(); it != surfaces_.end();) {
-        if (inUse.count(it->first)) {
-            ++it;
-            continue;
-        }
-        SDL_FreeSurface(it->second);
-        it = surfaces_.erase(it);
+ImageLibrary::Picture& ImageLibrary::entry(const std::string& file) {
+    Picture& p = pictures_[file];
+    p.lastUse = generation_;
+    return p;
+}
+
+SDL_Surface* ImageLibrary::surface(const std::string& file) {
+    Picture& p = entry(file);
+    if (p.surface) return p.surface;
+    SDL_Surface* s = ours(file) ? IMG_Load((resourceDir_ + "/" + file).c_str()) : nullptr;
+    if (!s) {
+        std::cerr << "missing picture " << file << " in " << resourceDir_
+                  << "; showing a placeholder\n";
+        s = placeholder();
     }
-    std::erase_if(sizes_, [&inUse](const auto& entry) { return !inUse.count(entry.first); });
-    ++generation_;
+    p.surface = s;
+    p.pixels = true;
+    // The decoded size is the one drawn; a header that promised another no longer counts.
+    p.w = s->w;
+    p.h = s->h;
+    return s;
 }
 
 void ImageLibrary::sizeOf(const std::string& file, int& w, int& h) {
-    if (auto it = surfaces_.find(file); it != surfaces_.end()) {
-        w = it->second->w;
-        h = it->second->h;
-        return;
+    Picture& p = entry(file);
+    if (p.w == 0 && !(ours(file) && readPngSize(resourceDir_ + "/" + file, p.w, p.h))) {
+        // Not a readable PNG: decoding it says why and stands a placeholder in.
+        surface(file);
     }
-    if (auto it = sizes_.find(file); it != sizes_.end()) {
-        w = it->second.w;
-        h = it->second.h;
-        return;
+    w = p.w;
+    h = p.h;
+}
+
+void ImageLibrary::letGoOfSurface(const std::string& file) {
+    auto it = pictures_.find(file);
+    if (it == pictures_.end() || !it->second.surface) return;
+    SDL_FreeSurface(it->second.surface);
+    it->second.surface = nullptr;
+}
+
+bool ImageLibrary::decoded(const std::string& file) const {
+    auto it = pictures_.find(file);
+    return it != pictures_.end() && it->second.pixels;
+}
+
+void ImageLibrary::releaseAllBut(const std::set<std::string>& inUse) {
+    std::vector<std::map<std::string, Picture>::iterator> cached;
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+        Picture& p = it->second;
+        p.inUse = inUse.count(it->first) > 0;
+        if (p.inUse)
+            p.lastUse = generation_;
+        else
+            cached.push_back(it);
     }
-    if (ours(file) && readPngSize(resourceDir_ + "/" + file, w, h)) {
-        sizes_[file] = {w, h};
-        return;
+    std::sort(cached.begin(), cached.end(),
+              [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
+    std::int64_t kept = 0;
+    for (auto named : cached) {
+        Picture& p = named->second;
+        // A picture never decoded costs nothing to keep; neither does one that fits.
+        if (p.bytes() == 0 || kept + p.bytes() <= cacheBytes_) {
+            kept += p.bytes();
+            continue;
+        }
+        if (p.surface) SDL_FreeSurface(p.surface);
+        pictures_.erase(named);
     }
-    // Not a readable PNG: decoding it says why and stands a placeholder in.
-    SDL_Surface* s = surface(file);
-    w = s->w;
-    h = s->h;
+    ++generation_;
+}
+
+std::int64_t ImageLibrary::cachedBytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& [name, p] : pictures_)
+        if (!p.inUse) bytes += p.bytes();
+    return bytes;
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, Engine& engine)
-    : renderer_(renderer), engine_(engine) {}
+StageRenderer::StageRenderer(SDL_Renderer* renderer, Engine& engine, Surfaces surfaces)
+    : renderer_(renderer), engine_(engine), surfaces_(surfaces) {}
 
 StageRenderer::~StageRenderer() {
     for (auto& [key, t] : textures_)
@@ -21,6 +21,7 @@ SDL_Texture* StageRenderer::imageTexture(const std::string& file) {
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, engine_.images().surface(file));
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (t && surfaces_ == Surfaces::LetGo) engine_.images().letGoOfSurface(file);
     textures_[key] = t;
     return t;
 }

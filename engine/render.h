@@ -20,7 +20,11 @@ class StageRenderer {
     static constexpr int kWidth = 960;
     static constexpr int kHeight = 640;
 
-    StageRenderer(SDL_Renderer* renderer, Engine& engine);
+    // Whether a picture's surface stays once its texture is made. A renderer that lives as long
+    // as the window lets it go, since the texture holds the pixels; a screenshot's keeps it.
+    enum class Surfaces { Keep, LetGo };
+
+    StageRenderer(SDL_Renderer* renderer, Engine& engine, Surfaces surfaces = Surfaces::Keep);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
@@ -37,6 +41,7 @@ class StageRenderer {
 
     SDL_Renderer* renderer_;
     Engine& engine_;
+    Surfaces surfaces_;
     std::map<std::string, SDL_Texture*> textures_;
     std::uint64_t imageGeneration_ = 0;
 };

@@ -1,5 +1,5 @@
-// Pictures are kept only while a screen shows them, so a long session does not pile up every
-// picture of the game in memory.
+// Pictures are kept while a screen shows them, and of the rest only what fits the cache's
+// budget, so a long session does not pile up every picture of the game in memory.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
@@ -41,7 +43,8 @@ TEST(PictureMemory, ReleasedOnceNoScreenShowsThemAndKeptWhileOneDoes) {
     }
     engine::SimulatedMixer mixer([](const std::string&) { return 1000; });
     engine::DeviceSettings device{"/nonexistent", "/nonexistent", "device", 0, true};
-    engine::Engine e(registry, mixer, device, {false, {}});
+    // Without a cache, a picture goes as soon as no screen shows it.
+    engine::Engine e(registry, mixer, device, {false, {}, 0});
     e.director().goTo("first", engine::Effect::None);
     e.step();
     EXPECT_TRUE(e.images().holds("first.png"));
@@ -89,7 +92,7 @@ TEST(PictureSize, ReadFromTheHeaderAndDecodedOnlyWhenDrawn) {
         {"huge.png", p, p, true},       {"missing.png", p, p, true},
         {"../small.png", p, p, true},
     };
-    engine::ImageLibrary library(folder.string());
+    engine::ImageLibrary library(folder.string(), 0);  // no cache: what is let go goes
     for (const Case& c : cases) {
         int w = 0, h = 0;
         library.sizeOf(c.file, w, h);
@@ -104,6 +107,68 @@ TEST(PictureSize, ReadFromTheHeaderAndDecodedOnlyWhenDrawn) {
     library.releaseAllBut({"small.png"});
     EXPECT_TRUE(library.holds("small.png"));
     EXPECT_FALSE(library.holds("header_only.png")) << "a known size is let go with its picture";
+    fs::remove_all(folder);
+}
+
+// Pictures left behind by a screen stay for a return, the latest first, within the budget; a
+// picture in use is never let go, whatever it costs.
+TEST(PictureCache, KeepsTheLatestUnusedPicturesWithinItsBudget) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("picture-cache-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    // Bytes decoded: a 400, b 800, c 200, big 6400.
+    for (auto [name, w, h] : {std::tuple{"a.png", 10, 10}, std::tuple{"b.png", 20, 10},
+                              std::tuple{"c.png", 10, 5}, std::tuple{"big.png", 40, 40}}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_EQ(IMG_SavePNG(s, (folder / name).string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    struct Step {
+        std::set<std::string> shown;  // decoded and in use on this screen
+        std::set<std::string> held;   // everything held after the switch
+    };
+    const Step steps[] = {
+        {{"a.png"}, {"a.png"}},
+        {{"b.png"}, {"a.png", "b.png"}},
+        {{"c.png"}, {"b.png", "c.png"}},               // a is the oldest and does not fit
+        {{"a.png"}, {"a.png", "b.png", "c.png"}},      // 200 + 800 fit exactly
+        {{"big.png"}, {"a.png", "c.png", "big.png"}},  // in use, whatever it costs; b oldest
+        {{}, {"a.png", "c.png"}},                      // big never fits in the cache
+    };
+    engine::ImageLibrary library(folder.string(), 1000);
+    int n = 0;
+    for (const Step& step : steps) {
+        ++n;
+        for (const auto& file : step.shown) library.surface(file);
+        library.releaseAllBut(step.shown);
+        EXPECT_LE(library.cachedBytes(), library.cacheBudget()) << "step " << n;
+        for (const char* file : {"a.png", "b.png", "c.png", "big.png"})
+            EXPECT_EQ(library.holds(file), step.held.count(file) > 0)
+                << "step " << n << " " << file;
+    }
+    fs::remove_all(folder);
+}
+
+// In the window the texture keeps the pixels: the surface goes, the picture stays held and
+// counted, and a surface asked for again is decoded again.
+TEST(PictureCache, ASurfaceLetGoStaysHeldAndCounted) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("picture-let-go-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(s, (folder / "a.png").string().c_str()), 0);
+    SDL_FreeSurface(s);
+    engine::ImageLibrary library(folder.string(), 300);
+    library.surface("a.png");
+    library.letGoOfSurface("a.png");
+    EXPECT_TRUE(library.decoded("a.png"));
+    library.releaseAllBut({});
+    EXPECT_FALSE(library.holds("a.png")) << "its 400 bytes live in a texture, over the budget";
+    library.surface("a.png");
+    library.letGoOfSurface("a.png");
+    EXPECT_EQ(library.surface("a.png")->w, 10);
     fs::remove_all(folder);
 }
 

@@ -73,7 +73,8 @@ struct Target {
 
 struct Folder {
     Folder() {
-        path = (fs::temp_directory_path() / ("detective-walk-" + std::to_string(getpid()))).string();
+        path =
+            (fs::temp_directory_path() / ("detective-walk-" + std::to_string(getpid()))).string();
         fs::create_directories(path);
     }
     ~Folder() { fs::remove_all(path); }
@@ -120,8 +121,9 @@ void everySceneCold(const std::string& assets, Target& target) {
     app::registerAllScenes(registry);
     registry.add("bench_blank",
                  {nullptr, [](engine::Engine& e) { return std::make_unique<Blank>(e); }});
-    std::printf("\n| scene | switch + first frame, cold (ms) | plain decode of its pictures (ms) |\n"
-                "|---|---|---|\n");
+    std::printf(
+        "\n| scene | switch + first frame, cold (ms) | plain decode of its pictures (ms) |\n"
+        "|---|---|---|\n");
     int within = 0, belowDecode = 0, count = 0;
     double slowest = 0;
     std::string slowestName;
@@ -162,8 +164,7 @@ void walk(const std::string& assets, const std::string& script, Target& target) 
     engine::ScriptError error;
     const auto commands = engine::parseScript(source.str(), error);
     if (!commands) {
-        std::fprintf(stderr, "%s line %d: %s\n", script.c_str(), error.line,
-                     error.message.c_str());
+        std::fprintf(stderr, "%s line %d: %s\n", script.c_str(), error.line, error.message.c_str());
         return;
     }
     engine::SceneRegistry registry;
@@ -175,7 +176,8 @@ void walk(const std::string& assets, const std::string& script, Target& target) 
     if (!sdl->ok()) mixer = (silent = std::make_unique<engine::SimulatedMixer>()).get();
     engine::Engine e(registry, *mixer, deviceIn(documents.path, assets), {false, app::gameFont()});
     engine::HeadlessSession session(e);
-    engine::StageRenderer stage(target.renderer, e);
+    // As the window keeps it: one renderer for the run, its textures holding the pixels.
+    engine::StageRenderer stage(target.renderer, e, engine::StageRenderer::Surfaces::LetGo);
     app::startUp(e, "game_menu");
     std::uint64_t shown = 0;
     auto frame = [&] {

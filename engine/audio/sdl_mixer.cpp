@@ -33,8 +33,7 @@ SdlMixer::SdlMixer() {
 SdlMixer::~SdlMixer() {
     if (!ok_) return;
     Mix_HaltChannel(-1);
-    for (auto& [id, sound] : sounds_)
-        if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    for (auto& [path, chunk] : decoded_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -44,7 +43,9 @@ SoundId SdlMixer::load(const std::string& path) {
     const auto slash = path.find_last_of('/');
     sound.name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (ok_) {
-        sound.chunk = Mix_LoadWAV(path.c_str());
+        auto known = decoded_.find(path);
+        sound.chunk = known != decoded_.end() ? known->second : Mix_LoadWAV(path.c_str());
+        if (sound.chunk) decoded_[path] = sound.chunk;
         if (!sound.chunk)
             std::cerr << "cannot load sound " << path << " (" << Mix_GetError()
                       << "); it stays silent\n";
@@ -59,8 +60,7 @@ void SdlMixer::free(SoundId sound) {
     if (it == sounds_.end()) return;
     for (int c = 1; c <= kChannels; ++c)
         if (soundOn(c) == sound) stop(c);
-    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
-    sounds_.erase(it);
+    sounds_.erase(it);  // its decoded chunk stays for the next load
 }
 
 int SdlMixer::play(SoundId sound, int channel, Plays plays) {

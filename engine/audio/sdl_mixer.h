@@ -41,6 +41,9 @@ class SdlMixer : public Mixer {
 
     bool ok_ = false;
     std::map<SoundId, Sound> sounds_;
+    // Every sound decoded once for the run (the game has a handful), so a screen's music is not
+    // decoded again each time the screen is entered.
+    std::map<std::string, Mix_Chunk*> decoded_;
     SoundId onChannel_[kChannels + 1] = {};
     SoundId nextId_ = 1;
 };

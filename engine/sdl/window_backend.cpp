@@ -154,7 +154,8 @@ bool Window::step(Engine& engine) {
 }
 
 void Window::present(Engine& engine) {
-    if (!stage_) stage_ = std::make_unique<StageRenderer>(renderer_, engine);
+    if (!stage_)
+        stage_ = std::make_unique<StageRenderer>(renderer_, engine, StageRenderer::Surfaces::LetGo);
     // A frame that would draw what the window already shows is not drawn: an idle screen then
     // costs only its frame step.
     const std::uint64_t signature = stageSignature(engine);
