@@ -8,7 +8,7 @@ interface, with the page served from 127.0.0.1:
 - sound waits for the first tap, as browsers ask, and plays from then on;
 - a copy to the browser's storage that fails is said on the console and made good by the next;
 - the main menu matches the headless runner's screenshot of the same moment;
-- the back gesture during the splash ends the game, and the page says goodbye;
+- the back gesture or Escape during the splash ends the game, and the page says goodbye;
 - nothing was asked of any server but the page's own.
 
 usage: browser_play.py PAGE_DIR RUNNER WORK_DIR [--measure]
@@ -193,6 +193,14 @@ class Game:
         self.browser.call("POST", self.browser.session + "/actions", actions)
         self.browser.call("DELETE", self.browser.session + "/actions")
 
+    def key(self, value):
+        """A key pressed and released; value as WebDriver names keys."""
+        actions = {"actions": [{"type": "key", "id": "keyboard",
+                                "actions": [{"type": "keyDown", "value": value},
+                                            {"type": "keyUp", "value": value}]}]}
+        self.browser.call("POST", self.browser.session + "/actions", actions)
+        self.browser.call("DELETE", self.browser.session + "/actions")
+
     def tap_on(self, image, pointer="mouse"):
         o = self.ready(image)
         self.tap(o["x"] + o["w"] / 2, o["y"] + o["h"] / 2, pointer)
@@ -336,17 +344,22 @@ def play(page_dir, runner, work, measure):
         game.ready("game_1_b.png")
         game.shot(os.path.join(work, "browser-case-menu-after-reload.png"))
 
-        # The browser's back gesture is the back key, which ends the game during the splash.
-        browser.go(url)
-        game.scene("splash", timeout=60)
-        browser.js("history.back()")
-        game.wait_for("the game to end", lambda s: s["exited"])
-        for _ in range(50):
-            if browser.js("return !document.getElementById('ended').classList.contains('hidden')"):
-                break
-            time.sleep(0.1)
-        else:
-            raise Failure("the page did not say goodbye when the game ended")
+        # The browser's back gesture and Escape are the back key, which ends the game during the
+        # splash.
+        back_keys = [("the back gesture", lambda: browser.js("history.back()")),
+                     ("Escape", lambda: game.key("\ue00c"))]
+        for name, press in back_keys:
+            browser.go(url)
+            game.scene("splash", timeout=60)
+            press()
+            game.wait_for("the game to end after " + name, lambda s: s["exited"])
+            for _ in range(50):
+                if browser.js("return !document.getElementById('ended')"
+                              ".classList.contains('hidden')"):
+                    break
+                time.sleep(0.1)
+            else:
+                raise Failure("the page did not say goodbye when %s ended the game" % name)
 
         outside = [e for e in browser.js(
             "return performance.getEntriesByType('resource').map(e => e.name)")
