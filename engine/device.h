@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/clock.h"
+#include "engine/geometry.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ struct DeviceSettings {
     // A virtual wall clock moves on with the engine's frame clock (headless runs and tests);
     // otherwise it moves on with real time.
     bool virtualClock = false;
+    // The game's account with its advertising service; empty: the client is never initialised.
+    std::string advertPublisherId;
 };
 
 class Device {
@@ -30,10 +33,17 @@ class Device {
     const std::string& documentsDir() const { return settings_.documentsDir; }
     const std::string& resourceDir() const { return settings_.resourceDir; }
     const std::string& environment() const { return settings_.environment; }
+    const std::string& advertPublisherId() const { return settings_.advertPublisherId; }
     // Whole seconds since the epoch.
     std::int64_t wallClockSeconds() const;
     // The wall clock reads `seconds` now and moves on from there.
     void setWallClock(std::int64_t seconds);
+
+    // The top-left corner of the visible screen, in content coordinates: the content's own
+    // corner unless the screen's shape differs from the content's, when it lies outside it. The
+    // window backend keeps it up to date.
+    Point screenOrigin() const { return screenOrigin_; }
+    void setScreenOrigin(Point origin) { screenOrigin_ = origin; }
 
     // Desktop windows have no status bar; phones will hide theirs here.
     void hideStatusBar() {}
@@ -68,6 +78,7 @@ class Device {
     std::int64_t baseReal_ = 0;
     std::int64_t baseMs_ = 0;
     std::function<void()> documentsWritten_;
+    Point screenOrigin_;
     bool exitRequested_ = false;
 };
 

@@ -5,6 +5,7 @@ namespace engine {
 Engine::Engine(const SceneRegistry& registry, Mixer& mixer, DeviceSettings device,
                EngineConfig config)
     : device_(std::move(device), clock_),
+      adverts_(config.adverts ? config.adverts : &desktopAdverts_),
       audio_(mixer, device_.resourceDir()),
       console_(config.echoConsole),
       images_(device_.resourceDir(), config.pictureCacheBytes),
@@ -27,6 +28,7 @@ void Engine::step() {
         if (auto* t = std::get_if<TapEvent>(&event)) deliverTap(*t);
         if (auto* k = std::get_if<KeyEvent>(&event)) deliverKey(*k);
     }
+    if (!exited()) adverts_->deliverPosted();
     timers_.runDue();
     tweens_.step();
     frames_.call();
@@ -41,6 +43,11 @@ void Engine::tap(double x, double y) {
 
 void Engine::key(const std::string& name) {
     deliverKey({name});
+    director_.afterEvent();
+}
+
+void Engine::deliverAdvertEvents() {
+    adverts_->deliverPosted();
     director_.afterEvent();
 }
 

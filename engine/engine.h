@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/adverts.h"
 #include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/console.h"
@@ -29,6 +30,8 @@ struct EngineConfig {
     FontFiles font;           // the game's font for its texts
     // Pictures no screen shows any more are kept up to this many decoded bytes.
     std::int64_t pictureCacheBytes = ImageLibrary::kDefaultCacheBytes;
+    // The platform's advert client; null: the desktop client, which asks nothing of any network.
+    AdvertClient* adverts = nullptr;
 };
 
 class Engine {
@@ -40,7 +43,7 @@ class Engine {
 
     // One frame, in this fixed order:
     //   1. the clock moves on one frame and the mixer follows it;
-    //   2. input queued since the last frame is delivered;
+    //   2. input queued since the last frame is delivered, then the advert client's events;
     //   3. due timers fire (a repeating timer at most once);
     //   4. tweens step;
     //   5. per-frame listeners run;
@@ -57,6 +60,8 @@ class Engine {
     // For backends that collect input between frames; delivered in step 2.
     void queueTap(double x, double y) { queued_.push_back(TapEvent{x, y}); }
     void queueKey(const std::string& name) { queued_.push_back(KeyEvent{name}); }
+    // Delivers the advert events posted so far at once, as a tap is.
+    void deliverAdvertEvents();
 
     // The stage: the director's layer, then anything shown over every scene.
     const std::shared_ptr<Group>& root() const { return root_; }
@@ -74,6 +79,7 @@ class Engine {
     Physics& physics() { return physics_; }
     Audio& audio() { return audio_; }
     Device& device() { return device_; }
+    AdvertClient& adverts() { return *adverts_; }
     Console& console() { return console_; }
     Random& random() { return random_; }
     ImageLibrary& images() { return images_; }
@@ -94,6 +100,8 @@ class Engine {
     ListenerList<FrameFn> frames_;
     Physics physics_;
     Device device_;
+    DesktopAdvertClient desktopAdverts_;
+    AdvertClient* adverts_;
     Audio audio_;
     Console console_;
     Random random_;

@@ -73,6 +73,8 @@ TEST_F(RunnerScenario, MalformedScriptLinesFailWithTheirLineNumber) {
         {"tap-on\n", "script line 1"},
         {"wait 10\ntap-on no_such_picture.png\n", "script line 2"},
         {"key\n", "script line 1"},
+        {"wait 10\nadvert-event\n", "script line 2"},
+        {"advert-event maybe no fill\n", "script line 1"},
     };
     for (const Case& c : cases) {
         auto r = runScenario(c.script, data);

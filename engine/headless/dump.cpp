@@ -75,6 +75,32 @@ DumpJson channelEntries(const Mixer& mixer) {
     return list;
 }
 
+// Every advert request of the run, in order.
+DumpJson advertEntries(const AdvertClient& client) {
+    DumpJson list = DumpJson::array();
+    for (const AdvertRequest& r : client.requests()) {
+        DumpJson e;
+        e["kind"] = advertKindName(r.kind);
+        e["x"] = number(r.at.x);
+        e["y"] = number(r.at.y);
+        e["child_directed"] = r.childDirected;
+        e["rating"] = r.contentRating;
+        list.push_back(std::move(e));
+    }
+    return list;
+}
+
+// What the client was last initialised with and how often; null when never.
+DumpJson advertClientEntry(const AdvertClient& client) {
+    if (client.initialisations().empty()) return nullptr;
+    const AdvertClient::Initialisation& last = client.initialisations().back();
+    DumpJson e;
+    e["provider"] = last.provider;
+    e["publisher"] = last.publisherId;
+    e["initialisations"] = client.initialisations().size();
+    return e;
+}
+
 // A name that is not valid UTF-8 is written with replacement characters rather than failing the
 // whole dump.
 std::string compact(const DumpJson& value) {
@@ -93,7 +119,8 @@ DumpJson dumpState(Engine& engine) {
     d["channels"] = channelEntries(engine.audio().mixer());
     d["timers"] = engine.timers().count();
     d["physics"] = stateName(engine.physics().state());
-    // Further sections of the run (the adverts requested) are added here, after the stage.
+    d["adverts"] = advertEntries(engine.adverts());
+    d["advert_client"] = advertClientEntry(engine.adverts());
     return d;
 }
 

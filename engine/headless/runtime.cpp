@@ -28,8 +28,12 @@ DeviceSettings HeadlessRuntime::deviceSettings(HeadlessSettings& settings,
     std::string documents = std::move(settings.documentsDir);
     if (documents.empty()) documents = temporary.emplace().path();
     Device::makeSureOfFolder(documents);
-    return {documents, std::move(settings.resourceDir), std::move(settings.environment),
-            settings.clockSeconds, true};
+    return {documents,
+            std::move(settings.resourceDir),
+            std::move(settings.environment),
+            settings.clockSeconds,
+            true,
+            std::move(settings.advertPublisherId)};
 }
 
 HeadlessRuntime::HeadlessRuntime(const SceneRegistry& registry, HeadlessSettings settings)

@@ -19,6 +19,7 @@ struct HeadlessSettings {
     std::string environment = "device";
     std::optional<std::int64_t> clockSeconds;  // the wall clock at the start; empty: now
     EngineConfig engine;
+    std::string advertPublisherId;  // empty: the advert client is never initialised
 };
 
 // A folder of the run's own, removed with everything in it when the run ends.

@@ -66,6 +66,17 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
             c.kind = verb == "shot" ? ScriptCommand::Kind::Shot : ScriptCommand::Kind::Dump;
             if (args != 1) return fail(verb + " takes a file name");
             c.text = words[1];
+        } else if (verb == "advert-event") {
+            c.kind = ScriptCommand::Kind::AdvertEvent;
+            if (args < 1 || (words[1] != "error" && words[1] != "ok"))
+                return fail("advert-event takes error or ok, then the response text");
+            c.isError = words[1] == "error";
+            // The response is the rest of the line as written, inner spaces and all.
+            const std::size_t kindAt = raw.find(words[1], raw.find(verb) + verb.size());
+            const std::size_t textAt = raw.find_first_not_of(" \t", kindAt + words[1].size());
+            if (textAt != std::string::npos) c.text = raw.substr(textAt);
+            while (!c.text.empty() && (c.text.back() == ' ' || c.text.back() == '\t'))
+                c.text.pop_back();
         } else {
             return fail("unknown command");
         }

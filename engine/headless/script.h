@@ -1,6 +1,7 @@
 #pragma once
 // The runner's script: one command a line; blank lines and lines starting with # are ignored.
 //   wait MS | tap X Y | tap-on IMAGE [N] | key NAME | shot FILE | dump FILE
+//   advert-event error|ok TEXT   (TEXT: the rest of the line, the service's response)
 
 #include <optional>
 #include <string>
@@ -9,13 +10,14 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapOn, Key, Shot, Dump };
+    enum class Kind { Wait, Tap, TapOn, Key, Shot, Dump, AdvertEvent };
     Kind kind = Kind::Wait;
     int line = 0;
     long long ms = 0;
     double x = 0, y = 0;
-    std::string text;  // image, key name or file
+    std::string text;  // image, key name, file or the advert event's response
     int nth = 1;
+    bool isError = false;  // of an advert event
 };
 
 struct ScriptError {

@@ -65,6 +65,13 @@ int HeadlessSession::run(const std::vector<ScriptCommand>& commands, std::ostrea
                 ok = dump(c.text);
                 why = "cannot write the dump " + c.text;
                 break;
+            case ScriptCommand::Kind::AdvertEvent:
+                if (engine_.adverts().initialisations().empty())
+                    err << "script line " << c.line
+                        << ": the advert client was never initialised (no publisher "
+                           "identifier), so the event reaches no listener\n";
+                advertEvent({c.text, c.isError});
+                break;
         }
         if (!ok) {
             err << "script line " << c.line << ": " << why << "\n";

@@ -20,6 +20,11 @@ class HeadlessSession {
     void wait(long long ms);
     void tap(double x, double y) { engine_.tap(x, y); }
     void key(const std::string& name) { engine_.key(name); }
+    // The advert client delivers `event` at once, as if the service had sent it.
+    void advertEvent(AdvertEvent event) {
+        engine_.adverts().post(std::move(event));
+        engine_.deliverAdvertEvents();
+    }
     // Taps the centre of the n-th topmost shown object showing `image`; false if none.
     bool tapOn(const std::string& image, int nth = 1);
     // The n-th topmost shown object showing `image`, or null.

@@ -146,7 +146,16 @@ void Window::pumpEvents(Engine& engine) {
     }
 }
 
+Point Window::screenOrigin() const {
+    // The letterbox bars are part of the screen, so its corner may lie left of or above the
+    // content's.
+    float x = 0, y = 0;
+    SDL_RenderWindowToLogical(renderer_, 0, 0, &x, &y);
+    return {x, y};
+}
+
 bool Window::step(Engine& engine) {
+    engine.device().setScreenOrigin(screenOrigin());
     pumpEvents(engine);
     if (engine.exited()) return false;
     engine.step();

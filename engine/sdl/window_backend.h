@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/geometry.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -27,6 +29,8 @@ class Window {
     static std::unique_ptr<Window> open(const WindowSettings& settings);
     ~Window();
 
+    // The window's top-left corner in content coordinates.
+    Point screenOrigin() const;
     // Runs the game 30 frames a second until it ends or the window closes. `owner` holds what
     // the engine works with (device, mixer, scenes, this window) and is kept until the loop
     // ends: on the desktop run() returns then; in a browser it hands the loop to the page and
