@@ -17,6 +17,11 @@ const char* const kUsage =
     "  --scene NAME          start at NAME instead of the splash screen\n"
     "  --help                print this help and exit\n"
     "  --version             print the version and exit\n"
+    "script commands, one a line:\n"
+    "  wait MS | tap X Y | tap-on IMAGE [N] | key NAME | shot FILE | dump FILE\n"
+    "  advert-event error|ok TEXT   the advert client hands its listener one event with the\n"
+    "                               response TEXT, as the advertising service would\n"
+    "a dump's \"adverts\" lists every advert request of the run in order: kind, x, y\n"
     "exit status: 0 the game or the script ended, 2 bad usage, 3 a script line failed,\n"
     "  4 no display to open the window on\n";
 

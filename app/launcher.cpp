@@ -31,6 +31,13 @@ std::string environmentSetting(const Options& o) {
     return env && std::string(env) == "simulator" ? "simulator" : "device";
 }
 
+// The game's account with the advertising service: the build's setting, unless the environment
+// names another for this run. Empty: the advert client is never initialised.
+std::string advertPublisherSetting() {
+    const char* env = std::getenv("DETECTIVE_ADVERT_PUBLISHER_ID");
+    return env ? std::string(env) : std::string(DETECTIVE_ADVERT_PUBLISHER_ID);
+}
+
 int runHeadless(const Options& o, const engine::SceneRegistry& registry) {
     std::ifstream scriptFile(o.script);
     if (!scriptFile) {
@@ -46,9 +53,12 @@ int runHeadless(const Options& o, const engine::SceneRegistry& registry) {
         return 3;
     }
 
-    engine::HeadlessRuntime run(
-        registry,
-        {o.dataDir, assetsSetting(o), environmentSetting(o), o.clock, {true, gameFont()}});
+    engine::HeadlessRuntime run(registry, {o.dataDir,
+                                           assetsSetting(o),
+                                           environmentSetting(o),
+                                           o.clock,
+                                           {true, gameFont()},
+                                           advertPublisherSetting()});
     if (std::getenv("DETECTIVE_STRICT_TEARDOWN")) {
         run.engine().director().setLeftoverReport([](const std::string& scene,
                                                      const std::string& what) {
@@ -87,10 +97,15 @@ int runWindow(const Options& o, std::shared_ptr<const engine::SceneRegistry> reg
     if (!window) return kStatusNoDisplay;
     engine::DeviceSettings settings{
         o.dataDir.empty() ? engine::Device::userDataFolder("brennik", "detective") : o.dataDir,
-        assetsSetting(o), environmentSetting(o), o.clock, false};
+        assetsSetting(o),
+        environmentSetting(o),
+        o.clock,
+        false,
+        advertPublisherSetting()};
     engine::Device::makeSureOfFolder(settings.documentsDir);
     auto session =
         std::make_shared<WindowSession>(std::move(registry), std::move(window), settings);
+    session->engine.device().setScreenOrigin(session->window->screenOrigin());
     startUp(session->engine, o.scene);
     session->window->run(session->engine, session);
     return 0;

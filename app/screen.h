@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "app/advert_step.h"
 #include "app/screen_audio.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -59,11 +60,12 @@ class Screen : public engine::Scene {
 };
 
 // Registers a screen under `name`; its constructor takes the engine and `args`, and the screen
-// learns its name from the registration.
+// learns its name from the registration. The advert step of that name, if it has one, runs
+// first in the load step, then the screen's own `load`.
 template <typename ScreenT, typename... Args>
 void registerScreen(engine::SceneRegistry& registry, const std::string& name,
                     std::function<void(engine::Engine&)> load, Args... args) {
-    registry.add(name, {std::move(load), [args...](engine::Engine& e) {
+    registry.add(name, {withAdvertStep(name, std::move(load)), [args...](engine::Engine& e) {
                             return std::unique_ptr<engine::Scene>(new ScreenT(e, args...));
                         }});
 }

@@ -7,7 +7,8 @@ namespace app {
 void startUp(engine::Engine& engine, const std::string& firstScene) {
     // The stage (root group) and the director's layer in it are the engine's from the start.
     engine.device().hideStatusBar();
-    // The start-up advert request belongs here, before the first console line.
+    // The full-screen advert is asked for before anything else shows.
+    advertStep(engine, engine::AdvertKind::Interstitial);
     engine.console().line("main");
     if (firstScene.empty()) {
         engine.director().goTo("splash", engine::Effect::None);

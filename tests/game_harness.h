@@ -39,6 +39,7 @@ class StandInScene : public engine::Scene {
 struct HarnessSettings {
     std::int64_t clockSeconds = 1700000000;
     std::string environment = "device";
+    std::string advertPublisherId;  // empty: the advert client is never initialised
 };
 
 class GameHarness {
@@ -50,7 +51,8 @@ class GameHarness {
                                                   DETECTIVE_ASSET_DIR,
                                                   settings.environment,
                                                   settings.clockSeconds,
-                                                  {false, app::gameFont()}})) {
+                                                  {false, app::gameFont()},
+                                                  settings.advertPublisherId})) {
         // A screen that leaves anything behind after its teardown fails the test.
         engine().director().setLeftoverReport(
             [](const std::string& scene, const std::string& what) {

@@ -1,0 +1,106 @@
+#include "app/advert_step.h"
+
+#include <memory>
+
+namespace app {
+
+namespace {
+
+using engine::AdvertKind;
+
+// Case screens are written with N for their case number.
+struct AdvertRow {
+    const char* scene;
+    AdvertKind kind;
+};
+constexpr AdvertRow kAdvertTable[] = {
+    {"game_menu", AdvertKind::Interstitial}, {"main_menu", AdvertKind::Banner},
+    {"game_N_menu", AdvertKind::Banner},     {"game_N_intro", AdvertKind::Banner},
+    {"game_N_a", AdvertKind::Banner},        {"game_N_b", AdvertKind::Banner},
+    {"game_N_c", AdvertKind::Banner},        {"game_N_b_end", AdvertKind::Banner},
+    {"game_N_c_end", AdvertKind::Banner},
+};
+
+// "game_3_b_end" reads "game_N_b_end"; names of no case stay as they are.
+std::string withCaseAsN(std::string scene) {
+    const std::string head = "game_";
+    if (scene.size() > head.size() + 1 && scene.compare(0, head.size(), head) == 0 &&
+        scene[head.size()] >= '1' && scene[head.size()] <= '6' && scene[head.size() + 1] == '_')
+        scene[head.size()] = 'N';
+    return scene;
+}
+
+void request(engine::Engine& engine, AdvertKind kind) {
+    engine::AdvertRequest r;
+    r.kind = kind;
+    r.at = engine.device().screenOrigin();
+    engine.adverts().show(r);
+}
+
+// Every event is written to the console, and an error is answered by a banner request. The
+// error that answers that banner is written but not answered again: a service that keeps failing
+// would otherwise be asked without end. Each step gets a fresh listener, so each screen's
+// request starts a chain of its own.
+engine::AdvertListener listener(engine::Engine& engine) {
+    auto answered = std::make_shared<bool>(false);
+    return [&engine, answered](const engine::AdvertEvent& event) {
+        engine.console().line(kAdvertListenerLine + event.response);
+        if (!event.isError || *answered) return;
+        *answered = true;
+        request(engine, AdvertKind::Banner);
+    };
+}
+
+// Made once and kept on top of the overlays, so it stays over every screen; a later entry only
+// lifts it above anything laid over the screens since.
+void showSimulatorNotice(engine::Engine& engine) {
+    const auto& overlays = engine.overlays();
+    for (const auto& child : overlays->children()) {
+        if (child->kind() == engine::DisplayObject::Kind::Text &&
+            static_cast<const engine::Text&>(*child).text() == kSimulatorNotice) {
+            overlays->insert(child);
+            return;
+        }
+    }
+    engine::TextStyle style;
+    style.size = 22;
+    style.bold = true;
+    style.boxWidth = 290;
+    style.boxHeight = 300;
+    style.r = style.g = style.b = 255;
+    auto notice = engine.newText(kSimulatorNotice, style, 0);
+    notice->x = (960 - style.boxWidth) / 2.0;
+    notice->y = (640 - style.boxHeight) / 2.0;
+    overlays->insert(notice);
+}
+
+}  // namespace
+
+std::optional<AdvertKind> advertKindOf(const std::string& scene) {
+    const std::string pattern = withCaseAsN(scene);
+    for (const AdvertRow& row : kAdvertTable)
+        if (pattern == row.scene) return row.kind;
+    return std::nullopt;
+}
+
+void advertStep(engine::Engine& engine, AdvertKind kind) {
+    const std::string& publisher = engine.device().advertPublisherId();
+    if (!publisher.empty())
+        engine.adverts().initialise(kAdvertProvider, publisher, listener(engine));
+    if (engine.device().environment() == "simulator")
+        showSimulatorNotice(engine);
+    else
+        request(engine, kind);
+}
+
+std::function<void(engine::Engine&)> withAdvertStep(const std::string& scene,
+                                                    std::function<void(engine::Engine&)> load) {
+    const auto kind = advertKindOf(scene);
+    if (!kind) return load;
+    return [kind = *kind, load = std::move(load)](engine::Engine& engine) {
+        advertStep(engine, kind);
+        if (load) load(engine);
+    };
+}
+
+}  // namespace app
