@@ -38,6 +38,12 @@ std::map<std::string, std::string> expectedKinds() {
     return kinds;
 }
 
+HarnessSettings withPublisher(const std::string& publisher) {
+    HarnessSettings settings;
+    settings.advertPublisherId = publisher;
+    return settings;
+}
+
 std::vector<std::string> kindsOf(const std::vector<engine::AdvertRequest>& requests) {
     std::vector<std::string> out;
     for (const auto& r : requests) out.push_back(engine::advertKindName(r.kind));
@@ -131,7 +137,7 @@ TEST(AdvertStartUp, AsksForTheFullScreenAdvertBeforeTheSplashIsBuilt) {
 // The request goes to the corner of the visible screen, which lies outside the content when the
 // screen's shape is not the content's.
 TEST(AdvertStartUp, RequestsGoToTheVisibleScreensCorner) {
-    GameHarness game({1700000000, "device", kPublisher});
+    GameHarness game(withPublisher(kPublisher));
     game.engine().device().setScreenOrigin({-80, -12.5});
     game.startAt("main_menu");
     game.session().advertEvent({"no fill", true});
@@ -144,7 +150,9 @@ TEST(AdvertStartUp, RequestsGoToTheVisibleScreensCorner) {
 }
 
 TEST(AdvertSimulator, NoRequestAndOneNoticeOverEveryScreen) {
-    GameHarness game({1700000000, "simulator", kPublisher});
+    HarnessSettings settings = withPublisher(kPublisher);
+    settings.environment = "simulator";
+    GameHarness game(settings);
     game.setRow(Table::GameOne, "intro_1", 0);
     game.startAt("game_menu");
     // Ten screens: the case board and case 1's menu, five times each.
@@ -211,7 +219,7 @@ TEST(AdvertListener, WritesEveryEventAndAnswersAnErrorOncePerChain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameHarness game({1700000000, "device", kPublisher});
+        GameHarness game(withPublisher(kPublisher));
         if (*c.enter)
             game.startAt(c.enter);
         else
@@ -228,7 +236,7 @@ TEST(AdvertListener, WritesEveryEventAndAnswersAnErrorOncePerChain) {
 }
 
 TEST(AdvertListener, EachScreensRequestStartsAChainOfItsOwn) {
-    GameHarness game({1700000000, "device", kPublisher});
+    GameHarness game(withPublisher(kPublisher));
     game.startAt("main_menu");
     game.session().advertEvent({"no fill", true});
     game.session().advertEvent({"no fill", true});
@@ -243,7 +251,7 @@ TEST(AdvertListener, EachScreensRequestStartsAChainOfItsOwn) {
 
 // The service posts from its own thread; the game hears of it in its next frame, never between.
 TEST(AdvertListener, PostedEventsWaitForTheNextFrame) {
-    GameHarness game({1700000000, "device", kPublisher});
+    GameHarness game(withPublisher(kPublisher));
     game.startAt("main_menu");
     game.engine().adverts().post({"no fill", true});
     EXPECT_TRUE(listenerLines(game).empty());
@@ -259,7 +267,7 @@ TEST(AdvertClientSetUp, InitialisedWithThePublisherOnEveryStepOrNeverWithoutOne)
     };
     for (const Case& c : {Case{"", 0}, Case{kPublisher, 2}}) {
         SCOPED_TRACE(c.publisher);
-        GameHarness game({1700000000, "device", c.publisher});
+        GameHarness game(withPublisher(c.publisher));
         game.startAt("main_menu");
         const auto& inits = game.engine().adverts().initialisations();
         ASSERT_EQ(inits.size(), c.initialisations);
