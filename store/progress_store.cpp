@@ -139,9 +139,9 @@ ProgressStore::Check ProgressStore::checkExisting(std::string* damage) const {
     }
     std::vector<std::string> present[2];
     Flags tables[2];
-    const Table both[2] = {Table::GameMenu, Table::GameOne};
-    for (int t = 0; t < 2; ++t) {
-        Statement query(db, std::string("SELECT name, flag FROM ") + tableName(both[t]));
+    for (Table table : kTables) {
+        const std::size_t t = tableIndex(table);
+        Statement query(db, std::string("SELECT name, flag FROM ") + tableName(table));
         std::vector<Flag> rows;
         if (const auto failure = readRows(query, &rows, &present[t])) {
             const std::string& why = failure->why;
@@ -168,12 +168,11 @@ ProgressStore::Check ProgressStore::checkExisting(std::string* damage) const {
     // there are never touched.
     std::vector<SeedRow> lost;
     for (const SeedRow& row : seedRows()) {
-        const auto& names = present[row.table == Table::GameMenu ? 0 : 1];
+        const auto& names = present[tableIndex(row.table)];
         if (std::find(names.begin(), names.end(), row.name) == names.end()) lost.push_back(row);
     }
-    for (const SeedRow& row : lost)
-        tables[row.table == Table::GameMenu ? 0 : 1].set(row.name, row.flag);
-    for (int t = 0; t < 2; ++t) run.remember(both[t], tables[t]);
+    for (const SeedRow& row : lost) tables[tableIndex(row.table)].set(row.name, row.flag);
+    for (Table table : kTables) run.remember(table, tables[tableIndex(table)]);
 
     const std::string notWritable = whyNotWritable(db, path);
     if (!notWritable.empty()) {
@@ -267,8 +266,7 @@ bool ProgressStore::reset() const {
         say_("File not there");
         if (seedWorkingCopy()) say_("copied");
     }
-    run.remember(Table::GameMenu, seedFlags(Table::GameMenu));
-    run.remember(Table::GameOne, seedFlags(Table::GameOne));
+    for (Table table : kTables) run.remember(table, seedFlags(table));
     set(Table::GameMenu, "new_game", 1);
     return true;
 }

@@ -37,8 +37,7 @@ RunMemory& RunMemory::of(const std::string& path) {
 
 void RunMemory::restart() {
     inMemoryOnly_ = false;
-    rows_[0] = seedFlags(Table::GameMenu);
-    rows_[1] = seedFlags(Table::GameOne);
+    for (Table table : kTables) rows_[tableIndex(table)] = seedFlags(table);
     said_.clear();
 }
 

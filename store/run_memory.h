@@ -57,10 +57,10 @@ class RunMemory {
     bool inMemoryOnly() const { return inMemoryOnly_; }
     void keepInMemoryOnly() { inMemoryOnly_ = true; }
 
-    const Flags& rows(Table table) const { return rows_[index(table)]; }
-    void remember(Table table, Flags rows) { rows_[index(table)] = std::move(rows); }
+    const Flags& rows(Table table) const { return rows_[tableIndex(table)]; }
+    void remember(Table table, Flags rows) { rows_[tableIndex(table)] = std::move(rows); }
     void set(Table table, std::string_view name, int value) {
-        rows_[index(table)].set(name, value);
+        rows_[tableIndex(table)].set(name, value);
     }
 
     // True the first time a failure of this kind is reported in this run.
@@ -68,7 +68,6 @@ class RunMemory {
 
   private:
     RunMemory() { restart(); }
-    static size_t index(Table table) { return table == Table::GameMenu ? 0 : 1; }
 
     bool inMemoryOnly_ = false;
     Flags rows_[2];

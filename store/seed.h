@@ -1,12 +1,17 @@
 #pragma once
 // The save file's tables, rows and first-run values, in the order they are stored.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace store {
 
 enum class Table { GameMenu, GameOne };
+
+// Both tables; `tableIndex` gives each one's place, for what is kept one entry a table.
+inline constexpr Table kTables[] = {Table::GameMenu, Table::GameOne};
+constexpr std::size_t tableIndex(Table table) { return table == Table::GameMenu ? 0 : 1; }
 
 // The only table names that ever reach a statement.
 const char* tableName(Table table);
