@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/screen.h"
+#include "case/case_names.h"
 #include "engine/geometry.h"
 #include "levels/level_frame.h"
 
@@ -12,6 +13,7 @@ namespace levels {
 
 namespace {
 
+constexpr int kCase = 4;
 constexpr int kBombs = 10;
 constexpr std::int64_t kCheckMs = 5;  // runs once a frame
 
@@ -33,10 +35,10 @@ constexpr int kBehindPicture = 10;
 class BombLevel : public LevelFrame {
   public:
     explicit BombLevel(engine::Engine& engine)
-        : LevelFrame(engine, 4, Level::C,
+        : LevelFrame(engine, kCase, Level::C,
                      // The jingle's channel is claimed as well, though the room plays neither
                      // effect.
-                     levelAudio(4, Level::C, {{kJingleSound, kJingleChannel}})) {
+                     levelAudio(kCase, Level::C, {{kJingleSound, kJingleChannel}})) {
         image("game_4_c_bg.png", 43, 45);
         // A hidden image is never hit, so every control keeps its handler all the time.
         for (int k = 1; k <= kBombs; ++k) {
@@ -88,7 +90,7 @@ class BombLevel : public LevelFrame {
 }  // namespace
 
 void registerBombLevel(engine::SceneRegistry& registry) {
-    app::registerScreen<BombLevel>(registry, "game_4_c", nullptr);
+    app::registerScreen<BombLevel>(registry, cases::caseScene(kCase, "c"), nullptr);
 }
 
 }  // namespace levels

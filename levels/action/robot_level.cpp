@@ -5,12 +5,14 @@
 #include <string>
 
 #include "app/screen.h"
+#include "case/case_names.h"
 #include "levels/level_frame.h"
 
 namespace levels {
 
 namespace {
 
+constexpr int kCase = 1;
 constexpr int kRobots = 19;
 constexpr int kLoadingFrames = 4;
 constexpr int kLoadingTicks = 20;
@@ -51,7 +53,7 @@ struct Growth {
 
 class RobotLevel : public LevelFrame {
   public:
-    explicit RobotLevel(engine::Engine& engine) : LevelFrame(engine, 1, Level::C) {
+    explicit RobotLevel(engine::Engine& engine) : LevelFrame(engine, kCase, Level::C) {
         addBackground();
         field_ = image("game_1_c_bg.png", 42, 42, false);
         menuButton_ = addMenuButton();
@@ -183,7 +185,7 @@ class RobotLevel : public LevelFrame {
 }  // namespace
 
 void registerRobotLevel(engine::SceneRegistry& registry) {
-    app::registerScreen<RobotLevel>(registry, "game_1_c", nullptr);
+    app::registerScreen<RobotLevel>(registry, cases::caseScene(kCase, "c"), nullptr);
 }
 
 }  // namespace levels
