@@ -61,16 +61,28 @@ TEST(PictureMemory, ReleasedOnceNoScreenShowsThemAndKeptWhileOneDoes) {
     EXPECT_FALSE(e.images().holds("second.png"));
 }
 
+// A folder of small pictures of known sizes, removed afterwards.
+struct PictureFolder {
+    explicit PictureFolder(const std::string& name)
+        : path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(path);
+    }
+    ~PictureFolder() { std::filesystem::remove_all(path); }
+    bool write(const std::string& file, int w, int h) const {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        const bool ok = IMG_SavePNG(s, (path / file).string().c_str()) == 0;
+        SDL_FreeSurface(s);
+        return ok;
+    }
+    std::filesystem::path path;
+};
+
 // A picture's size comes from its header, so a run that only places pictures decodes none; a
 // file that is no PNG still gets its message and the placeholder.
 TEST(PictureSize, ReadFromTheHeaderAndDecodedOnlyWhenDrawn) {
-    namespace fs = std::filesystem;
-    const fs::path folder =
-        fs::temp_directory_path() / ("picture-size-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_EQ(IMG_SavePNG(small, (folder / "small.png").string().c_str()), 0);
-    SDL_FreeSurface(small);
+    const PictureFolder pictures("picture-size");
+    const auto& folder = pictures.path;
+    ASSERT_TRUE(pictures.write("small.png", 7, 5));
     std::ifstream whole(folder / "small.png", std::ios::binary);
     const std::string png((std::istreambuf_iterator<char>(whole)), {});
     std::ofstream(folder / "header_only.png", std::ios::binary) << png.substr(0, 33);
@@ -107,23 +119,16 @@ TEST(PictureSize, ReadFromTheHeaderAndDecodedOnlyWhenDrawn) {
     library.releaseAllBut({"small.png"});
     EXPECT_TRUE(library.holds("small.png"));
     EXPECT_FALSE(library.holds("header_only.png")) << "a known size is let go with its picture";
-    fs::remove_all(folder);
 }
 
 // Pictures left behind by a screen stay for a return, the latest first, within the budget; a
 // picture in use is never let go, whatever it costs.
 TEST(PictureCache, KeepsTheLatestUnusedPicturesWithinItsBudget) {
-    namespace fs = std::filesystem;
-    const fs::path folder =
-        fs::temp_directory_path() / ("picture-cache-" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    const PictureFolder pictures("picture-cache");
     // Bytes decoded: a 400, b 800, c 200, big 6400.
     for (auto [name, w, h] : {std::tuple{"a.png", 10, 10}, std::tuple{"b.png", 20, 10},
-                              std::tuple{"c.png", 10, 5}, std::tuple{"big.png", 40, 40}}) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_EQ(IMG_SavePNG(s, (folder / name).string().c_str()), 0);
-        SDL_FreeSurface(s);
-    }
+                              std::tuple{"c.png", 10, 5}, std::tuple{"big.png", 40, 40}})
+        ASSERT_TRUE(pictures.write(name, w, h));
     struct Step {
         std::set<std::string> shown;  // decoded and in use on this screen
         std::set<std::string> held;   // everything held after the switch
@@ -136,7 +141,7 @@ TEST(PictureCache, KeepsTheLatestUnusedPicturesWithinItsBudget) {
         {{"big.png"}, {"a.png", "c.png", "big.png"}},  // in use, whatever it costs; b oldest
         {{}, {"a.png", "c.png"}},                      // big never fits in the cache
     };
-    engine::ImageLibrary library(folder.string(), 1000);
+    engine::ImageLibrary library(pictures.path.string(), 1000);
     int n = 0;
     for (const Step& step : steps) {
         ++n;
@@ -147,20 +152,14 @@ TEST(PictureCache, KeepsTheLatestUnusedPicturesWithinItsBudget) {
             EXPECT_EQ(library.holds(file), step.held.count(file) > 0)
                 << "step " << n << " " << file;
     }
-    fs::remove_all(folder);
 }
 
 // In the window the texture keeps the pixels: the surface goes, the picture stays held and
 // counted, and a surface asked for again is decoded again.
 TEST(PictureCache, ASurfaceLetGoStaysHeldAndCounted) {
-    namespace fs = std::filesystem;
-    const fs::path folder =
-        fs::temp_directory_path() / ("picture-let-go-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_EQ(IMG_SavePNG(s, (folder / "a.png").string().c_str()), 0);
-    SDL_FreeSurface(s);
-    engine::ImageLibrary library(folder.string(), 300);
+    const PictureFolder pictures("picture-let-go");
+    ASSERT_TRUE(pictures.write("a.png", 10, 10));
+    engine::ImageLibrary library(pictures.path.string(), 300);
     library.surface("a.png");
     library.letGoOfSurface("a.png");
     EXPECT_TRUE(library.decoded("a.png"));
@@ -169,7 +168,6 @@ TEST(PictureCache, ASurfaceLetGoStaysHeldAndCounted) {
     library.surface("a.png");
     library.letGoOfSurface("a.png");
     EXPECT_EQ(library.surface("a.png")->w, 10);
-    fs::remove_all(folder);
 }
 
 }  // namespace
