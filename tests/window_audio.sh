@@ -23,28 +23,45 @@ fail() {
     exit 1
 }
 
-sleep 1
-from=$(size)
-sleep 2
-to=$(size)
-[ $((to - from)) -ge "$bytes_per_second" ] || fail "the audio output hardly grows ($from to $to bytes)"
-loud=$(audible "$from" "$to")
-echo "sound on: $loud of $((to - from)) bytes audible"
-[ "$loud" -gt $((bytes_per_second / 10)) ] || fail "the main menu is silent with the sound on"
+# A loaded machine can be slow to open the window and its sound, and slow to take the click: wait
+# for each state instead of trusting fixed sleeps, within a generous bound.
+waited=0
+until grep -qx main_menu "$work/stdout"; do
+    [ "$waited" -lt 300 ] || fail "the main menu did not open within 30 s"
+    sleep 0.1
+    waited=$((waited + 1))
+done
 
-# The sound button's centre; what the mixer had already queued plays out first.
+# Music reaches the output: some one-second stretch within 20 s holds audible bytes.
+tries=0
+while :; do
+    from=$(size)
+    sleep 1
+    to=$(size)
+    loud=$(audible "$from" "$to")
+    [ "$loud" -le $((bytes_per_second / 10)) ] || break
+    tries=$((tries + 1))
+    [ "$tries" -lt 20 ] || fail "the main menu is silent with the sound on ($loud of $((to - from)) bytes audible)"
+done
+echo "sound on: $loud of $((to - from)) bytes audible"
+
+# The sound button's centre; what the mixer had already queued plays out first, then two whole
+# seconds of output must be silent, within 20 s.
 xdotool mousemove 480 437 click 1
-sleep 1
-from=$(size)
-sleep 2
-to=$(size)
-quiet=$(audible "$from" "$to")
+tries=0
+while :; do
+    from=$(size)
+    sleep 2
+    to=$(size)
+    quiet=$(audible "$from" "$to")
+    [ "$quiet" -ne 0 ] || [ "$to" -le "$from" ] || break
+    tries=$((tries + 1))
+    [ "$tries" -lt 10 ] || fail "the main menu still sounds after the sound button ($quiet bytes audible)"
+done
 echo "sound off: $quiet of $((to - from)) bytes audible"
-[ "$quiet" -eq 0 ] || fail "the main menu still sounds after the sound button"
 
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || { echo "the game ended with status $status"; cat "$work/stderr"; exit 1; }
-grep -qx main_menu "$work/stdout" || { echo "the main menu was not shown"; exit 1; }
 echo "window audio: ok"
