@@ -34,6 +34,11 @@ inline const Level kTrain{"game_6_c", 6, "game_6_c_train.png", "game_6_c_mis.png
 
 inline constexpr int kObstacles = 19;
 
+// Two on-screen rectangles that meet or overlap.
+inline bool touching(const engine::Box& a, const engine::Box& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
 class ScrollGame : public ActionGame {
   public:
     // With `course`, the level is played as that member makes it.

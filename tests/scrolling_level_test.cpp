@@ -21,14 +21,11 @@ using scroll_support::kObstacles;
 using scroll_support::kTrain;
 using scroll_support::Level;
 using scroll_support::ScrollGame;
+using scroll_support::touching;
 using store::Table;
 
 constexpr int kFramesAfterWin = 15;  // the boat waits 500 ms before it leaves
 const char* const kLifeLost = "game_over_life.mp3";
-
-bool touching(const engine::Box& a, const engine::Box& b) {
-    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
-}
 
 // The images that take taps now.
 std::set<std::string> answering(const ScrollGame& g) {
@@ -422,5 +419,56 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{kBoat, 0, 15, Physics::State::Running, true, true},
                       CrashCase{kTrain, 0, 6, Physics::State::Stopped, false, true}),
     [](const auto& info) { return info.param.level.scene; });
+
+}  // namespace
+
+namespace {
+
+TEST(ScrollingLevels, BackButtonLeavesForTheCaseMenuWritingNothing) {
+    for (const Level& level : {kCar, kBoat, kTrain}) {
+        SCOPED_TRACE(level.scene);
+        ScrollGame g(level);
+        g.frames(30);
+        g.game.tapOn("back_btn.png");
+        EXPECT_EQ(g.game.scene(), level.menu());
+        EXPECT_TRUE(g.saveUntouched());
+    }
+    // The boat's way back stays open after its crash.
+    ScrollGame g(kBoat);
+    g.game.tap(kSeaTapX, g.centreOf(g.obstacle(1)).y);
+    while (!g.crashed() && g.steps() < 400) g.step();
+    ASSERT_TRUE(g.crashed());
+    g.step();
+    ASSERT_TRUE(g.game.find("back_btn.png")->hasTapHandler());
+    g.game.tapOn("back_btn.png");
+    EXPECT_EQ(g.game.scene(), kBoat.menu());
+    EXPECT_TRUE(g.saveUntouched());
+}
+
+// Two boxes laid on one place meet the car in the same step: two reports of one crash.
+TEST(ScrollingLevels, ASecondReportOfTheSameCrashIsIgnored) {
+    static const levels::ScrollingMember course = [] {
+        levels::ScrollingMember m = levels::kScrollingLevels[0];
+        m.courseLeft[1] = m.courseLeft[0];
+        return m;
+    }();
+    ScrollGame g(kCar, true, &course);
+    CrashSounds sounds;
+    while (!g.crashed() && g.steps() < 400) {
+        g.step();
+        sounds.look(g);
+    }
+    ASSERT_TRUE(g.crashed());
+    ASSERT_TRUE(touching(g.box(g.vehicle()), g.box(g.obstacle(2))));
+    const int crash = g.steps();
+    while (!g.game.shown("try_again.png") && g.steps() < crash + 30) {
+        g.step();
+        sounds.look(g);
+    }
+    EXPECT_EQ(g.steps(), crash + 6) << "the overlay's 200 ms started again";
+    g.frames(20);
+    EXPECT_EQ(g.gameOvers(), 1);
+    EXPECT_EQ(sounds.started, 1);
+}
 
 }  // namespace
