@@ -154,10 +154,13 @@ testing_support::ScenarioResult runProgram(const std::string& work, const std::s
 TEST(WindowWithoutDisplay, SaysSoInOneLineWithItsOwnStatus) {
     const std::string work = testing_support::freshFolder();
     // With no display named at all, and with one named that is not there: SDL and the libraries
-    // under it have their say kept off the terminal either way.
+    // under it have their say kept off the terminal either way. The system's display libraries
+    // keep memory to the end that a sanitizer build would report on stderr; that is not ours.
     const std::string environments[] = {
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR",
-        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:9999",
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
+        "ASAN_OPTIONS=detect_leaks=0",
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:9999 "
+        "ASAN_OPTIONS=detect_leaks=0",
     };
     for (const std::string& environment : environments) {
         const auto r = runProgram(work, "--data-dir " + work + "/data", environment);
