@@ -1,6 +1,7 @@
 #include "app/launcher.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,8 +22,14 @@ namespace {
 
 constexpr const char* kGameTitle = "Detective Murek";
 
+// Given on the command line; else beside the program, as a build lays them; else where an
+// install puts them, found from the program's own folder.
 std::string assetsSetting(const Options& o) {
-    return o.assets.empty() ? engine::Device::programFolder() + "assets" : o.assets;
+    if (!o.assets.empty()) return o.assets;
+    const std::string beside = engine::Device::programFolder() + "assets";
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    return engine::Device::programFolder() + DETECTIVE_INSTALLED_ASSETS;
 }
 
 std::string environmentSetting(const Options& o) {

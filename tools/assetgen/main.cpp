@@ -3,6 +3,7 @@
 //   assetgen --out DIR [--expect LIST] [--sheet FILE] [--story FILE] [--jobs N]
 //   assetgen --sheet FILE [--story FILE]     (the contact sheet alone, nothing else written)
 //   assetgen --storyboard FILE [--story FILE]   (every conversation line as the screen shows it)
+//   assetgen --icons DIR --icon-id ID        (the desktop icons alone, DIR/hicolor/NxN/apps/ID.png)
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +18,7 @@
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "engine/audio/sound_length.h"
+#include "icon.h"
 #include "mp3_writer.h"
 #include "store/seed.h"
 #include "storyboard.h"
@@ -28,7 +30,7 @@ using namespace assetgen;
 namespace {
 
 struct Options {
-    std::string out, expect, sheet, storyboard, story = ASSETGEN_STORY_FILE;
+    std::string out, expect, sheet, storyboard, icons, iconId, story = ASSETGEN_STORY_FILE;
     unsigned jobs = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
 };
 
@@ -38,7 +40,8 @@ int usage(const std::string& problem) {
         "assetgen: %s\n"
         "usage: assetgen --out DIR [--expect LIST] [--sheet FILE] [--story FILE] [--jobs N]\n"
         "       assetgen --sheet FILE [--story FILE]\n"
-        "       assetgen --storyboard FILE [--story FILE]\n",
+        "       assetgen --storyboard FILE [--story FILE]\n"
+        "       assetgen --icons DIR --icon-id ID\n",
         problem.c_str());
     return 2;
 }
@@ -61,6 +64,10 @@ bool parse(int argc, char** argv, Options* o, std::string* problem) {
             o->storyboard = value;
         else if (arg == "--story")
             o->story = value;
+        else if (arg == "--icons")
+            o->icons = value;
+        else if (arg == "--icon-id")
+            o->iconId = value;
         else if (arg == "--jobs") {
             try {
                 o->jobs = static_cast<unsigned>(std::clamp(std::stoi(value), 1, 64));
@@ -73,8 +80,12 @@ bool parse(int argc, char** argv, Options* o, std::string* problem) {
             return false;
         }
     }
-    if (o->out.empty() && o->sheet.empty() && o->storyboard.empty()) {
-        *problem = "nothing to do: give --out, --sheet or --storyboard";
+    if (o->icons.empty() != o->iconId.empty()) {
+        *problem = "--icons and --icon-id go together";
+        return false;
+    }
+    if (o->out.empty() && o->sheet.empty() && o->storyboard.empty() && o->icons.empty()) {
+        *problem = "nothing to do: give --out, --sheet, --storyboard or --icons";
         return false;
     }
     return true;
@@ -142,6 +153,13 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, &o, &problem)) return usage(problem);
 
     std::string error;
+    if (!o.icons.empty()) {
+        if (!labelFontInstalled(&error) || !writeIcons(o.icons, o.iconId, &error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+        if (o.out.empty() && o.sheet.empty() && o.storyboard.empty()) return 0;
+    }
     Story story;
     Catalogue catalogue;
     if (!labelFontInstalled(&error) || !story.load(o.story, &error) ||
