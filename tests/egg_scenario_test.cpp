@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_harness.h"
+#include "level_strategies.h"
 #include "scenario_support.h"
 #include "store/progress_store.h"
 
@@ -25,8 +26,7 @@ const char* const kEgg = "game_3_c_egg.png";
 const std::string kClock = "--scene game_3_menu --clock 1700000000";
 // The menu's level C button and the intro's skip button lead to the help screen.
 const std::string kToTheHelp = "tap-on game_3_c.png\ntap-on skip_btn.png\n";
-// Where an egg counts as come into view: its middle well inside the play field.
-constexpr double kInView = 100;
+constexpr double kInView = strategies::kEggInView;
 
 struct EggScenario : ::testing::Test {
     std::string work = testing_support::freshFolder();
@@ -101,8 +101,7 @@ TEST_F(EggScenario, EveryEggTappedAsItComesIntoViewWinsAndOpensCaseFour) {
         ASSERT_GT(speed, 0);
         if (const auto& egg = eggs[lowest]; egg.y + egg.h / 2 >= kInView) {
             EXPECT_LT(egg.y + egg.h, 510) << "egg " << lowest + 1 << " came too far";
-            script += "tap " + std::to_string(std::lround(egg.x + egg.w / 2)) + " " +
-                      std::to_string(std::lround(egg.y + egg.h / 2)) + "\n";
+            script += strategies::tapMiddle(egg);
             ++taps;
             eggs[lowest].alpha = 0;
             lowest = lowestShown();

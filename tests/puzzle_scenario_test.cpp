@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "level_strategies.h"
 #include "puzzle_support.h"
 #include "scenario_support.h"
 
@@ -46,23 +47,9 @@ TEST_F(PuzzleScenario, CaseOnesPuzzleSolvedFromAFreshSaveOpensLevelBOnTheCaseMen
     ASSERT_EQ(first.status, 0) << first.err;
     const Dumped start = readDumped(work + "/start.json");
     ASSERT_EQ(start.scene, "game_1_a");
-    std::vector<int> tileInCell(9, 0);
-    for (int k = 1; k <= 9; ++k) {
-        const Drawn* tile = start.shown(p.pieces[k - 1]);
-        ASSERT_NE(tile, nullptr);
-        for (int c = 0; c < 9; ++c)
-            if (tile->x == p.cells[c].x && tile->y == p.cells[c].y) tileInCell[c] = k;
-    }
-    int arrangement = 0;
-    for (int a = 1; a <= 3; ++a)
-        if (p.starts[a - 1] == tileInCell) arrangement = a;
-    ASSERT_NE(arrangement, 0) << "the puzzle starts in one of its three arrangements";
-
-    std::string solve;
-    const std::vector<int> taps = solution(p, arrangement);
-    for (std::size_t i = 0; i < taps.size(); i += 2)
-        solve += "tap-on " + p.pieces[taps[i] - 1] + "\ntap-on " + p.pieces[taps[i + 1] - 1] +
-                 "\nwait 300\n";
+    ASSERT_NE(strategies::puzzleArrangement(start, p), 0)
+        << "the puzzle starts in one of its three arrangements";
+    const std::string solve = strategies::solvePuzzle(start, p);
     const std::string data = work + "/data";
     auto r = runScenario(kToThePuzzle + solve + dump("solved") +
                              "tap-on game_1_b_conv_bg.png\nwait 150\n" + dump("menu"),

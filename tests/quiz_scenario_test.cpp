@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game_harness.h"
+#include "level_strategies.h"
 #include "scenario_support.h"
 #include "store/progress_store.h"
 
@@ -48,20 +49,6 @@ const std::string kToTheHelp = "tap-on game_2_b.png\n";
 const std::string kIntoTheQuiz = "tap 480 320\nwait 40\n";
 constexpr int kOptions = 5;
 
-// The prompt icon a dump shows, as the shadow to tap: "game_2_b_opt3_icon.png" asks for
-// "game_2_b_opt3_bk.png".
-std::string askedShadow(const Dumped& d) {
-    std::string asked;
-    for (const auto& o : d.objects) {
-        const auto at = o.file.find("_icon.png");
-        if (o.alpha > 0 && at != std::string::npos) {
-            EXPECT_TRUE(asked.empty()) << "two prompt icons show";
-            asked = o.file.substr(0, at) + "_bk.png";
-        }
-    }
-    return asked;
-}
-
 TEST_F(QuizScenario, CaseTwosQuizWonFromItsHelpScreenOpensLevelCOnTheCaseMenu) {
     // Each run replays the taps found so far on the same clock, so the quiz asks in the same
     // order, and dumps what the prompt asks next.
@@ -73,7 +60,7 @@ TEST_F(QuizScenario, CaseTwosQuizWonFromItsHelpScreenOpensLevelCOnTheCaseMenu) {
         ASSERT_EQ(r.status, 0) << r.err;
         const Dumped d = dumped(look);
         ASSERT_EQ(d.scene, "game_2_b");
-        const std::string shadow = askedShadow(d);
+        const std::string shadow = strategies::askedShadow(d);
         ASSERT_FALSE(shadow.empty()) << "after " << found << " finds";
         const Dumped::Drawn* target = d.shown(shadow);
         ASSERT_NE(target, nullptr) << shadow;

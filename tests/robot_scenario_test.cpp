@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game_harness.h"
+#include "level_strategies.h"
 #include "scenario_support.h"
 #include "store/progress_store.h"
 
@@ -79,8 +80,8 @@ TEST_F(RobotScenario, CaseOnesLevelCWonByTapsOpensCaseTwoOnTheCaseBoard) {
     // ticks after the one before it.
     std::string play = "wait 2100\n" + dump("playing");
     for (const auto& robot : robots)
-        play += (&robot == &robots.back() ? dump("last") : "") + "tap " +
-                std::to_string(robot.x + 20) + " " + std::to_string(robot.y + 20) + "\nwait 300\n";
+        play += (&robot == &robots.back() ? dump("last") : "") + strategies::tapRobot(robot) +
+                "wait 300\n";
     // The tap on the last robot opens the end conversation on its first line.
     std::string ending;
     for (int line = 1; line <= 4; ++line)
