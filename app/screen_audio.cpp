@@ -6,6 +6,12 @@ namespace app {
 
 namespace {
 constexpr int kMusic = AudioPlan::kMusicChannel;
+constexpr int kVoice = engine::Mixer::kVoiceChannel;
+}  // namespace
+
+std::string voiceFileOf(const std::string& picture) {
+    const auto dot = picture.rfind('.');
+    return "voices/" + picture.substr(0, dot) + ".mp3";
 }
 
 ScreenAudio::ScreenAudio(engine::Mixer& mixer, Loader load, AudioPlan plan)
@@ -19,6 +25,7 @@ void ScreenAudio::setVolumes(double music, double others) {
 void ScreenAudio::open(bool soundOn) {
     if (!plan_.music.empty()) music_ = load_(plan_.music);
     for (const auto& e : plan_.effects) effects_.push_back(load_(e.file));
+    for (const auto& v : plan_.voices) voices_.push_back(load_(v));
 
     setVolumes(0, 0);
     // Claiming a channel by a silent start and stop keeps it the screen's for later stops.
@@ -52,6 +59,7 @@ void ScreenAudio::turnOn() {
 void ScreenAudio::turnOff() {
     on_ = false;
     pauseMusic();
+    stopVoice();
 }
 
 engine::SoundId ScreenAudio::effect(const std::string& file) const {
@@ -74,7 +82,17 @@ void ScreenAudio::pauseMusic() {
     if (music_) mixer_.pause(kMusic);
 }
 
+void ScreenAudio::speak(const std::string& file) {
+    stopVoice();
+    if (!on_) return;
+    for (std::size_t i = 0; i < voices_.size(); ++i)
+        if (plan_.voices[i] == file) mixer_.play(voices_[i], kVoice, engine::Plays::once());
+}
+
+void ScreenAudio::stopVoice() { mixer_.stop(kVoice); }
+
 void ScreenAudio::stop() {
+    stopVoice();
     if (music_) mixer_.stop(kMusic);
     for (const auto& e : plan_.effects)
         if (e.channel) mixer_.stop(e.channel);

@@ -26,7 +26,13 @@ struct AudioPlan {
         int channel = 0;
     };
     std::vector<Effect> effects;
+    // Spoken words the screen may read aloud on the voice channel, by file.
+    std::vector<std::string> voices;
 };
+
+// The folder of the spoken lines among the assets, and the file of the words of one picture:
+// "game_1_intro_d1.png" is read in "voices/game_1_intro_d1.mp3".
+std::string voiceFileOf(const std::string& picture);
 
 class ScreenAudio {
   public:
@@ -52,7 +58,12 @@ class ScreenAudio {
     void pauseMusic();
     engine::SoundId music() const { return music_; }
 
-    // Stops channel 1 and the effects' channels; the sounds are freed with the screen.
+    // Reads one of the screen's voices aloud on the voice channel, in place of the one before;
+    // only while the sound is on. An unknown file stops the voice.
+    void speak(const std::string& file);
+    void stopVoice();
+
+    // Stops channel 1, the effects' channels and the voice; the sounds are freed with the screen.
     void stop();
 
   private:
@@ -64,6 +75,7 @@ class ScreenAudio {
     AudioPlan plan_;
     engine::SoundId music_ = 0;
     std::vector<engine::SoundId> effects_;
+    std::vector<engine::SoundId> voices_;
     bool on_ = false;
 };
 

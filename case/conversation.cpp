@@ -101,6 +101,8 @@ class Conversation : public app::Screen {
         : app::Screen(engine), script_(script), count_(script.startCount) {
         app::AudioPlan plan;
         plan.music = script.music;
+        for (int k = 1; k <= static_cast<int>(script.speakers.size()); ++k)
+            plan.voices.push_back(voiceOf(k));
         openAudio(plan);
         for (const ConversationPicture& picture : picturesOf(script)) build(picture);
         showStep(script.opening);
@@ -120,9 +122,18 @@ class Conversation : public app::Screen {
         if (picture.layer == Layer::Skip) skip_ = shown;
     }
 
-    // Shows the step's line and speaker, and hides every other line and character.
+    std::string voiceOf(int line) const {
+        return app::voiceFileOf(script_.linePrefix + std::to_string(line) + ".png");
+    }
+
+    // Shows the step's line and speaker, and hides every other line and character; the line is
+    // read aloud as it shows, and a step without one silences the line before.
     void showStep(const Step& step) {
         for (auto& [picture, image] : shown_) image->alpha = shownAt(picture, step) ? 1 : 0;
+        if (step.line == 0)
+            audio().stopVoice();
+        else
+            audio().speak(voiceOf(step.line));
     }
 
     void skip_btn_fn() { leave(script_.next); }

@@ -33,6 +33,11 @@ class HelpScreen : public app::Screen {
   public:
     HelpScreen(engine::Engine& engine, const std::string& picture, const std::string& level)
         : app::Screen(engine), level_(level) {
+        // The page's instruction is read aloud; the screen's channels are left alone.
+        app::AudioPlan plan;
+        plan.voices.push_back(app::voiceFileOf(picture));
+        openAudio(plan);
+        audio().speak(plan.voices.front());
         image(picture, 0, 0);
         image("tap.png", 0, 610);
         onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });

@@ -82,7 +82,7 @@ Mixer& Scene::mixer() const { return engine_.audio().mixer(); }
 
 void Scene::teardown() {
     for (SoundId s : sounds_) {
-        for (int c = 1; c <= Mixer::kChannels; ++c)
+        for (int c = 1; c <= Mixer::kVoiceChannel; ++c)
             if (mixer().soundOn(c) == s) mixer().stop(c);
         engine_.audio().free(s);
     }

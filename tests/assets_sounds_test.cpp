@@ -7,9 +7,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class AssetSounds : public ::testing::Test {
   protected:
@@ -29,6 +37,7 @@ class AssetSounds : public ::testing::Test {
         double seconds = 0;
         double edgePeak = 1;  // loudest sample in the first and last 3 ms, 0 to 1
         double bodyPeak = 0;  // loudest sample overall
+        double rms = 0;       // loudness, 0 to 1
     };
 
     static Decoded decode(const std::string& name) {
@@ -43,11 +52,14 @@ class AssetSounds : public ::testing::Test {
         d.seconds = double(frames) / frequency_;
         size_t edge = size_t(frequency_ * 0.003) * channels_;
         d.edgePeak = 0;
+        double squares = 0;
         for (size_t i = 0; i < count; ++i) {
             double v = std::abs(samples[i]) / 32768.0;
+            squares += v * v;
             d.bodyPeak = std::max(d.bodyPeak, v);
             if (i < edge || i >= count - edge) d.edgePeak = std::max(d.edgePeak, v);
         }
+        d.rms = count ? std::sqrt(squares / count) : 0;
         Mix_FreeChunk(chunk);
         return d;
     }
@@ -90,6 +102,64 @@ TEST_F(AssetSounds, TunesStartAndEndQuietlySoTheirLoopDoesNotClick) {
         Decoded d = decode(name);
         EXPECT_LT(d.edgePeak, 0.05) << name << " jumps in or out at full level";
     }
+}
+
+// Every voice the game reads aloud, with the number of words it says (0: a help page's, whose
+// words live in the generator).
+struct Voice {
+    std::string file;
+    int words = 0;
+};
+
+std::vector<Voice> voices() {
+    std::map<std::string, int> words;
+    std::ifstream story(std::string(DETECTIVE_SOURCE_DIR) + "/tools/assetgen/story.txt");
+    for (std::string line; std::getline(story, line);) {
+        const auto bar1 = line.find('|'), bar2 = line.find('|', bar1 + 1);
+        if (line.empty() || line[0] == '#' || bar2 == std::string::npos) continue;
+        const std::string picture = line.substr(0, line.find_first_of(" |"));
+        std::istringstream said(line.substr(bar2 + 1));
+        int n = 0;
+        for (std::string w; said >> w;) ++n;
+        words["voices/" + picture.substr(0, picture.rfind('.')) + ".mp3"] = n;
+    }
+    std::vector<Voice> out;
+    std::set<std::string> listed;
+    std::ifstream expected(std::string(DETECTIVE_SOURCE_DIR) +
+                           "/tools/assetgen/expected_assets.txt");
+    for (std::string name; std::getline(expected, name);) {
+        if (name.rfind("voices/", 0) != 0 || fs::path(name).extension() != ".mp3") continue;
+        out.push_back({name, words.count(name) ? words[name] : 0});
+        listed.insert(name);
+    }
+    // A line added to the story needs its voice in the list, or a lost voice goes unnoticed.
+    for (const auto& [file, n] : words)
+        EXPECT_TRUE(listed.count(file)) << file << " is not expected";
+    return out;
+}
+
+TEST_F(AssetSounds, EveryVoiceSaysItsWholeLineUnclippedAndAsLoudAsTheOthers) {
+    ASSERT_TRUE(ready_) << Mix_GetError();
+    const std::vector<Voice> all = voices();
+    ASSERT_FALSE(all.empty());
+    double quietest = 1, loudest = 0;
+    std::string quietName, loudName;
+    for (const Voice& v : all) {
+        SCOPED_TRACE(v.file);
+        const Decoded d = decode(v.file);
+        // An unhurried voice says at most five words a second, with a short lead-in and tail.
+        const double atLeast = v.words ? 0.18 * v.words + 0.3 : 1.0;
+        const double atMost = v.words ? 0.6 * v.words + 1.5 : 8.0;
+        EXPECT_GE(d.seconds, atLeast) << "cut short";
+        EXPECT_LE(d.seconds, atMost) << "longer than its words";
+        EXPECT_LT(d.bodyPeak, 0.99) << "clips";
+        EXPECT_LT(d.edgePeak, 0.05) << "starts or ends with a click";
+        EXPECT_GT(d.rms, 0.01) << "nearly silent";
+        if (d.rms < quietest) quietest = d.rms, quietName = v.file;
+        if (d.rms > loudest) loudest = d.rms, loudName = v.file;
+    }
+    EXPECT_LT(20 * std::log10(loudest / quietest), 4.0)
+        << loudName << " is much louder than " << quietName;
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ struct HarnessSettings {
     std::int64_t clockSeconds = 1700000000;
     std::string environment = "device";
     std::string advertPublisherId;  // empty: the advert client is never initialised
+    std::string resourceDir = DETECTIVE_ASSET_DIR;
 };
 
 class GameHarness {
@@ -48,7 +49,7 @@ class GameHarness {
         : registry_(allScenes()),
           run_(std::make_unique<engine::HeadlessRuntime>(
               registry_, engine::HeadlessSettings{"",
-                                                  DETECTIVE_ASSET_DIR,
+                                                  settings.resourceDir,
                                                   settings.environment,
                                                   settings.clockSeconds,
                                                   {false, app::gameFont()},

@@ -21,7 +21,7 @@ int Audio::loadedBy(Owner owner) const {
 
 int Audio::busyChannelsOf(Owner owner) const {
     int n = 0;
-    for (int c = 1; c <= Mixer::kChannels; ++c) {
+    for (int c = 1; c <= Mixer::kVoiceChannel; ++c) {
         auto it = owners_.find(mixer_.soundOn(c));
         n += it != owners_.end() && it->second == owner;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The sound mixer as the game sees it: numbered channels from 1, each with a volume that outlives
 // scenes. A paused channel is busy; the first free channel is the lowest one neither playing nor
-// paused.
+// paused. Past the screens' channels stands the voice channel, which reads the story aloud: no
+// first-free search reaches it and no screen's volume or pause rule names it.
 
 #include <cstdint>
 #include <string>
@@ -32,7 +33,10 @@ class Plays {
 
 class Mixer {
   public:
+    // The channels the screens' rules use, 1 to kChannels.
     static constexpr int kChannels = 8;
+    // The voice's own channel, after them; its volume is never set, so it stays full.
+    static constexpr int kVoiceChannel = kChannels + 1;
 
     virtual ~Mixer() = default;
 
@@ -40,7 +44,7 @@ class Mixer {
     virtual SoundId load(const std::string& path) = 0;
     virtual void free(SoundId sound) = 0;
 
-    // Plays on `channel` (1 to kChannels), stopping what was there. Returns the channel, or 0
+    // Plays on `channel` (1 to kVoiceChannel), stopping what was there. Returns the channel, or 0
     // when nothing could be played.
     virtual int play(SoundId sound, int channel, Plays plays) = 0;
     // Plays once on the first free channel, cut off after `cutoffMs` (0: not cut off).

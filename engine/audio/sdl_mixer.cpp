@@ -26,7 +26,7 @@ SdlMixer::SdlMixer() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(kVoiceChannel);
     ok_ = true;
 }
 
@@ -58,7 +58,7 @@ SoundId SdlMixer::load(const std::string& path) {
 void SdlMixer::free(SoundId sound) {
     auto it = sounds_.find(sound);
     if (it == sounds_.end()) return;
-    for (int c = 1; c <= kChannels; ++c)
+    for (int c = 1; c <= kVoiceChannel; ++c)
         if (soundOn(c) == sound) stop(c);
     sounds_.erase(it);  // its decoded chunk stays for the next load
 }

@@ -37,14 +37,14 @@ class SdlMixer : public Mixer {
         std::string name;
         Mix_Chunk* chunk = nullptr;  // null for a file that could not be read
     };
-    bool valid(int channel) const { return ok_ && channel >= 1 && channel <= kChannels; }
+    bool valid(int channel) const { return ok_ && channel >= 1 && channel <= kVoiceChannel; }
 
     bool ok_ = false;
     std::map<SoundId, Sound> sounds_;
     // Every sound decoded once for the run (the game has a handful), so a screen's music is not
     // decoded again each time the screen is entered.
     std::map<std::string, Mix_Chunk*> decoded_;
-    SoundId onChannel_[kChannels + 1] = {};
+    SoundId onChannel_[kVoiceChannel + 1] = {};
     SoundId nextId_ = 1;
 };
 

@@ -30,7 +30,7 @@ SoundId SimulatedMixer::load(const std::string& path) {
 }
 
 void SimulatedMixer::free(SoundId sound) {
-    for (int c = 1; c <= kChannels; ++c)
+    for (int c = 1; c <= kVoiceChannel; ++c)
         if (channels_[c].sound == sound) stop(c);
     sounds_.erase(sound);
 }
@@ -115,7 +115,7 @@ std::int64_t SimulatedMixer::lengthOf(SoundId sound) const {
 
 void SimulatedMixer::advanceTo(std::int64_t nowMs) {
     nowMs_ = nowMs;
-    for (int c = 1; c <= kChannels; ++c) {
+    for (int c = 1; c <= kVoiceChannel; ++c) {
         Channel& ch = channels_[c];
         if (ch.state == ChannelState::Playing && ch.endMs >= 0 && ch.endMs <= nowMs_) stop(c);
     }

@@ -50,12 +50,12 @@ class SimulatedMixer : public Mixer {
         std::int64_t leftMs = -1;  // while paused: what was still to play
         double volume = 1.0;
     };
-    bool valid(int channel) const { return channel >= 1 && channel <= kChannels; }
+    bool valid(int channel) const { return channel >= 1 && channel <= kVoiceChannel; }
     void start(int channel, SoundId sound, std::int64_t durationMs);
 
     LengthProbe probe_;
     std::map<SoundId, Sound> sounds_;
-    std::array<Channel, kChannels + 1> channels_{};
+    std::array<Channel, kVoiceChannel + 1> channels_{};
     SoundId nextId_ = 1;
     std::int64_t nowMs_ = 0;
 };

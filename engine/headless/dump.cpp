@@ -60,18 +60,20 @@ DumpJson objectEntries(Engine& engine) {
     return list;
 }
 
+DumpJson channelEntry(const Mixer& mixer, int c) {
+    const SoundId s = mixer.soundOn(c);
+    const std::string name = s ? mixer.nameOf(s) : "";
+    DumpJson e;
+    e["channel"] = c;
+    e["volume"] = number(mixer.volume(c));
+    e["state"] = stateName(mixer.state(c));
+    e["sound"] = nameOrNull(s ? &name : nullptr);
+    return e;
+}
+
 DumpJson channelEntries(const Mixer& mixer) {
     DumpJson list = DumpJson::array();
-    for (int c = 1; c <= Mixer::kChannels; ++c) {
-        const SoundId s = mixer.soundOn(c);
-        const std::string name = s ? mixer.nameOf(s) : "";
-        DumpJson e;
-        e["channel"] = c;
-        e["volume"] = number(mixer.volume(c));
-        e["state"] = stateName(mixer.state(c));
-        e["sound"] = nameOrNull(s ? &name : nullptr);
-        list.push_back(std::move(e));
-    }
+    for (int c = 1; c <= Mixer::kChannels; ++c) list.push_back(channelEntry(mixer, c));
     return list;
 }
 
@@ -117,6 +119,8 @@ DumpJson dumpState(Engine& engine) {
     d["exited"] = engine.exited();
     d["objects"] = objectEntries(engine);
     d["channels"] = channelEntries(engine.audio().mixer());
+    // Apart from the screens' channels, so readers of those see them as before.
+    d["voice"] = channelEntry(engine.audio().mixer(), Mixer::kVoiceChannel);
     d["timers"] = engine.timers().count();
     d["physics"] = stateName(engine.physics().state());
     d["adverts"] = advertEntries(engine.adverts());

@@ -251,25 +251,8 @@ void addMenuPictures(Catalogue& out) {
 }
 
 void addHelpPictures(Catalogue& out) {
-    struct HelpRow {
-        const char* name;
-        HelpKind kind;
-    };
-    const HelpRow rows[] = {
-        {"swap_help.png", HelpKind::Swap},
-        {"rotate_help.png", HelpKind::Rotate},
-        {"arrange_help.png", HelpKind::Arrange},
-        {"shadow_select_help.png", HelpKind::ShadowSelect},
-        {"shadow_click_help.png", HelpKind::ShadowClick},
-        {"robo_help.png", HelpKind::Robot},
-        {"car_help.png", HelpKind::Car},
-        {"egg_help.png", HelpKind::Egg},
-        {"bomb_help.png", HelpKind::Bomb},
-        {"boat_help.png", HelpKind::Boat},
-        {"train_help.png", HelpKind::Train},
-    };
-    for (const HelpRow& row : rows)
-        out.add(row.name, kScreen, [kind = row.kind](Canvas& c) { drawHelp(c, kind); });
+    for (const HelpWords& page : helpPages())
+        out.add(page.picture, kScreen, [kind = page.kind](Canvas& c) { drawHelp(c, kind); });
 }
 
 }  // namespace assetgen

@@ -309,7 +309,6 @@ void drawGoal(const Canvas& c, const char* words, const std::function<void(const
 
 struct HelpPage {
     const char* title;
-    const char* how;
     std::function<void(const Canvas&)> scene;
     const char* goal;
     std::function<void(const Canvas&)> goalArt;
@@ -317,28 +316,17 @@ struct HelpPage {
 
 const HelpPage& pageOf(HelpKind kind) {
     static const HelpPage pages[] = {
-        {"Swap the pictures", "Tap one piece, then another: they swap places.", swapScene,
-         "The whole picture", swapGoal},
-        {"Turn the pieces", "Tap a piece to turn it round.", rotateScene,
-         "Every piece stands straight", rotateGoal},
-        {"Slide the pieces", "Tap a piece next to the gap to slide it in.", arrangeScene,
-         "The whole picture", arrangeGoal},
-        {"Match the shadow", "Look at the shadow. Tap the picture that fits it.", shadowSelectScene,
-         "Five shadows matched", shadowSelectGoal},
-        {"Find the shadow", "Look at the card. Tap its shadow in the picture.", shadowClickScene,
-         "Find them all", shadowClickGoal},
-        {"Stop the robots", "Tap each little robot before it grows too big!", robotScene,
-         "Stop every robot", robotGoal},
-        {"Jump the boxes", "Tap the car to jump over the boxes.", carScene, "Drive to the end",
-         carGoal},
-        {"Catch the eggs", "Tap every egg before it lands on the grass.", eggScene,
-         "Catch all the eggs", eggGoal},
-        {"Find ten bombs", "Tap the bombs. Look under and behind things too!", bombScene,
-         "Find all ten", bombGoal},
-        {"Steer the boat", "Tap the sea above or below the boat to move it there.", boatScene,
-         "Sail home safely", boatGoal},
-        {"Stop the rockets", "Tap each rocket before it reaches the train.", trainScene,
-         "Keep the train safe", trainGoal},
+        {"Swap the pictures", swapScene, "The whole picture", swapGoal},
+        {"Turn the pieces", rotateScene, "Every piece stands straight", rotateGoal},
+        {"Slide the pieces", arrangeScene, "The whole picture", arrangeGoal},
+        {"Match the shadow", shadowSelectScene, "Five shadows matched", shadowSelectGoal},
+        {"Find the shadow", shadowClickScene, "Find them all", shadowClickGoal},
+        {"Stop the robots", robotScene, "Stop every robot", robotGoal},
+        {"Jump the boxes", carScene, "Drive to the end", carGoal},
+        {"Catch the eggs", eggScene, "Catch all the eggs", eggGoal},
+        {"Find ten bombs", bombScene, "Find all ten", bombGoal},
+        {"Steer the boat", boatScene, "Sail home safely", boatGoal},
+        {"Stop the rockets", trainScene, "Keep the train safe", trainGoal},
     };
     return pages[static_cast<int>(kind)];
 }
@@ -378,7 +366,7 @@ void drawHelp(Canvas& c, HelpKind kind) {
     TextStyle how;
     how.size = 36;
     how.colour = kInk;
-    c.text(page.how, 60, 520, 840, 80, how);
+    c.text(helpInstruction(kind), 60, 520, 840, 80, how);
 }
 
 }  // namespace assetgen

@@ -17,6 +17,8 @@ class Story {
     bool load(const std::string& path, std::string* error);
     // The line of a picture, or nullptr when the story has none.
     const Line* find(const std::string& picture) const;
+    // Every line, by picture name.
+    const std::map<std::string, Line>& lines() const { return lines_; }
 
   private:
     std::map<std::string, Line> lines_;
