@@ -1,43 +1,29 @@
 #include "spoken_words.h"
 
 #include <cctype>
-#include <fstream>
+
+#include "story.h"
 
 namespace assetgen {
 
 namespace {
-
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
 
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
 }  // namespace
 
 bool SpokenWords::load(const std::string& path, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-        *error = path + ": cannot be read";
-        return false;
-    }
-    std::string raw;
-    for (int number = 1; std::getline(in, raw); ++number) {
-        std::string line = trim(raw);
-        if (line.empty() || line[0] == '#') continue;
+    return readLines(path, error, [&](const std::string& line, const std::string& where) {
         size_t eq = line.find('=');
-        std::string written = eq == std::string::npos ? "" : trim(line.substr(0, eq));
-        std::string said = eq == std::string::npos ? "" : trim(line.substr(eq + 1));
+        std::string written = eq == std::string::npos ? "" : trimmed(line.substr(0, eq));
+        std::string said = eq == std::string::npos ? "" : trimmed(line.substr(eq + 1));
         if (written.empty() || said.empty()) {
-            *error = path + ":" + std::to_string(number) + ": expected 'written = spoken'";
+            *error = where + "expected 'written = spoken'";
             return false;
         }
         spellings_.emplace_back(written, said);
-    }
-    return true;
+        return true;
+    });
 }
 
 std::string SpokenWords::spoken(const std::string& words) const {

@@ -4,18 +4,15 @@
 
 namespace assetgen {
 
-namespace {
-
-std::string trim(const std::string& s) {
+std::string trimmed(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return "";
     size_t e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
 }
 
-}  // namespace
-
-bool Story::load(const std::string& path, std::string* error) {
+bool readLines(const std::string& path, std::string* error,
+               const std::function<bool(const std::string& line, const std::string& where)>& take) {
     std::ifstream in(path);
     if (!in) {
         *error = path + ": cannot be read";
@@ -23,17 +20,23 @@ bool Story::load(const std::string& path, std::string* error) {
     }
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
-        std::string line = trim(raw);
+        std::string line = trimmed(raw);
         if (line.empty() || line[0] == '#') continue;
+        if (!take(line, path + ":" + std::to_string(number) + ": ")) return false;
+    }
+    return true;
+}
+
+bool Story::load(const std::string& path, std::string* error) {
+    return readLines(path, error, [&](const std::string& line, const std::string& where) {
         size_t bar1 = line.find('|');
         size_t bar2 = bar1 == std::string::npos ? bar1 : line.find('|', bar1 + 1);
-        std::string where = path + ":" + std::to_string(number) + ": ";
         if (bar2 == std::string::npos) {
             *error = where + "expected 'picture | speaker | words'";
             return false;
         }
-        std::string picture = trim(line.substr(0, bar1));
-        Line entry{trim(line.substr(bar1 + 1, bar2 - bar1 - 1)), trim(line.substr(bar2 + 1))};
+        std::string picture = trimmed(line.substr(0, bar1));
+        Line entry{trimmed(line.substr(bar1 + 1, bar2 - bar1 - 1)), trimmed(line.substr(bar2 + 1))};
         if (picture.empty() || entry.speaker.empty() || entry.words.empty()) {
             *error = where + "picture, speaker and words must all be given";
             return false;
@@ -42,8 +45,8 @@ bool Story::load(const std::string& path, std::string* error) {
             *error = where + picture + " has a line already";
             return false;
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 const Line* Story::find(const std::string& picture) const {
