@@ -19,10 +19,19 @@ constexpr double kPreviewY = 542;
 constexpr std::int64_t kPreviewWaitMs = 100;
 constexpr int kJingleCutoffMs = 2200;
 
+std::string thanksVoice(int caseNumber) { return app::voiceFileOf(kCharacters.at(caseNumber - 1)); }
+
+// The level's sounds and the animal's thanks read aloud.
+app::AudioPlan puzzleAudio(int caseNumber) {
+    app::AudioPlan plan = levelAudio(caseNumber, Level::A);
+    plan.voices.push_back(thanksVoice(caseNumber));
+    return plan;
+}
+
 }  // namespace
 
 PuzzleFrame::PuzzleFrame(engine::Engine& engine, int caseNumber)
-    : LevelFrame(engine, caseNumber, Level::A) {}
+    : LevelFrame(engine, caseNumber, Level::A, puzzleAudio(caseNumber)) {}
 
 void PuzzleFrame::addPreviewButton() {
     addButton("game_previewbtn.png", kPreviewX, kPreviewY, [this] { previewbtn_fn(); });
@@ -87,6 +96,7 @@ void PuzzleFrame::complete() {
     progress().set(store::Table::GameOne, cases::caseScene(caseNumber(), "b"), 1);
     audio().pauseMusic();
     audio().jingle(kJingleSound, kJingleCutoffMs);
+    audio().speak(thanksVoice(caseNumber()));
 }
 
 }  // namespace levels
