@@ -1,6 +1,7 @@
 // Every picture puzzle in each of its three arrangements, solved through taps on its pieces in
 // the fewest moves, with the completion that follows: the conversation on top and alone taking
-// taps, level B's row written, the music paused, and the jingle only with the sound on.
+// taps, level B's row written, the music paused, and the jingle and the animal's thanks only with
+// the sound on.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,8 @@ TEST(PuzzleSolve, EveryArrangementSolvedInTheFewestMovesEndsInTheConversation) {
                 EXPECT_EQ(game.mixer().state(1),
                           soundOn ? ChannelState::Paused : ChannelState::Free);
                 EXPECT_EQ(game.playing(2), soundOn ? "splash_sd.mp3" : "");
+                const std::string thanks = p.character.substr(0, p.character.rfind('.')) + ".mp3";
+                EXPECT_EQ(game.playing(engine::Mixer::kVoiceChannel), soundOn ? thanks : "");
                 for (const std::string& file : p.pieces) EXPECT_FALSE(tappable(game, file)) << file;
                 EXPECT_FALSE(tappable(game, "game_menubtn.png"));
                 EXPECT_FALSE(tappable(game, "game_previewbtn.png"));
@@ -123,7 +126,8 @@ TEST(PuzzleSolve, TappingTheConversationDuringTheJingleStopsIt) {
     ASSERT_EQ(game.playing(2), "splash_sd.mp3");
     ASSERT_TRUE(game.tapOn(p.conversation));
     EXPECT_EQ(game.scene(), p.menu());
-    for (int channel = 1; channel <= 8; ++channel) EXPECT_EQ(game.playing(channel), "") << channel;
+    for (int channel = 1; channel <= engine::Mixer::kVoiceChannel; ++channel)
+        EXPECT_EQ(game.playing(channel), "") << channel;
 }
 
 TEST(PuzzleSolve, ASolvedPuzzleEnteredAgainStartsAfreshAndWritesTheSameRowAgain) {
