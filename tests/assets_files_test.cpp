@@ -28,8 +28,10 @@ std::string joined(const std::set<std::string>& names) {
 TEST(AssetsFolder, HoldsExactlyTheExpectedFiles) {
     std::set<std::string> expected = expectedNames(), missing = expected, extra;
     ASSERT_FALSE(expected.empty()) << "expected_assets.txt could not be read";
-    for (const auto& entry : fs::directory_iterator(DETECTIVE_ASSET_DIR)) {
-        std::string name = entry.path().filename().string();
+    // Folders (the voices') hold files of their own; the list names the files in them.
+    for (const auto& entry : fs::recursive_directory_iterator(DETECTIVE_ASSET_DIR)) {
+        if (entry.is_directory()) continue;
+        std::string name = fs::relative(entry.path(), DETECTIVE_ASSET_DIR).generic_string();
         if (!missing.erase(name)) extra.insert(name);
     }
     EXPECT_TRUE(missing.empty()) << "not generated:" << joined(missing);
@@ -41,7 +43,8 @@ TEST(AssetsFolder, ListNamesEveryPictureSoundAndTheSeed) {
     for (const auto& name : expectedNames()) {
         std::string ext = fs::path(name).extension().string();
         pictures += ext == ".png";
-        sounds += ext == ".mp3";
+        // The spoken lines stand in a folder of their own; their number follows the story.
+        sounds += ext == ".mp3" && name.rfind("voices/", 0) != 0;
         seeds += name == "brennik.sqlite";
     }
     EXPECT_EQ(pictures, 491);
