@@ -143,7 +143,7 @@ TEST(VoicePlayback, SwitchingTheSoundOffOnTheMainMenuSilencesAVoiceAtOnce) {
 }
 
 TEST(VoicePlayback, AMissingVoiceIsReportedAndItsLineStillShows) {
-    // The game's own assets, less one voice.
+    // The game's own assets, less one voice and the voices' table of lengths.
     const fs::path assets = DETECTIVE_ASSET_DIR;
     const fs::path copy = fs::temp_directory_path() / ("voiceless-" + std::to_string(::getpid()));
     fs::remove_all(copy);
@@ -152,7 +152,9 @@ TEST(VoicePlayback, AMissingVoiceIsReportedAndItsLineStillShows) {
         if (entry.path().filename() != "voices")
             fs::create_symlink(entry.path(), copy / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(assets / "voices"))
-        if (entry.path().filename() != "game_2_intro_d2.mp3")
+        // The table of lengths goes too, or it would vouch for the missing file.
+        if (entry.path().filename() != "game_2_intro_d2.mp3" &&
+            entry.path().filename() != "sound_lengths.txt")
             fs::create_symlink(entry.path(), copy / "voices" / entry.path().filename());
 
     HarnessSettings settings;
