@@ -33,6 +33,41 @@ const std::map<std::pair<Table, std::string>, int> kProgress = {
     {{Table::GameOne, "intro_1"}, 0},
 };
 
+// The program and its pictures as the player reaches them. As root the game runs as another
+// user, who may not enter the build folder (a checkout under /root, say), so it plays a copy
+// laid in a folder everyone may read; the copy goes when the tests end.
+class PlayerCopy {
+  public:
+    static const PlayerCopy& get() {
+        static const PlayerCopy copy;
+        return copy;
+    }
+    std::string binary = DETECTIVE_BINARY;
+    std::string assets = DETECTIVE_ASSET_DIR;
+
+  private:
+    PlayerCopy() {
+        if (geteuid() != 0) return;
+        folder_ = testing_support::freshFolder();
+        fs::copy_file(binary, folder_ + "/detective");
+        fs::copy(assets, folder_ + "/assets", fs::copy_options::recursive);
+        const auto readable = fs::perms::group_read | fs::perms::others_read;
+        const auto enterable = fs::perms::group_exec | fs::perms::others_exec;
+        fs::permissions(folder_, readable | enterable, fs::perm_options::add);
+        fs::permissions(folder_ + "/detective", readable | enterable, fs::perm_options::add);
+        for (const auto& entry : fs::recursive_directory_iterator(folder_ + "/assets"))
+            fs::permissions(entry.path(), entry.is_directory() ? readable | enterable : readable,
+                            fs::perm_options::add);
+        fs::permissions(folder_ + "/assets", readable | enterable, fs::perm_options::add);
+        binary = folder_ + "/detective";
+        assets = folder_ + "/assets";
+    }
+    ~PlayerCopy() {
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+    std::string folder_;
+};
+
 // What becomes of the file.
 enum class Outcome {
     Kept,        // byte for byte as it was
@@ -104,6 +139,7 @@ struct DamagedSave : ::testing::Test {
             chown(work.c_str(), kPlayer, kPlayer);
         }
         const std::string out = work + "/play.out", err = work + "/play.err";
+        const PlayerCopy& game = PlayerCopy::get();
         std::fflush(nullptr);
         const pid_t pid = fork();
         if (pid == 0) {
@@ -112,9 +148,9 @@ struct DamagedSave : ::testing::Test {
             if (asRoot() &&
                 (setgroups(0, nullptr) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
                 _exit(99);
-            execl(DETECTIVE_BINARY, DETECTIVE_BINARY, "--headless", "--script",
+            execl(game.binary.c_str(), game.binary.c_str(), "--headless", "--script",
                   (work + "/play.script").c_str(), "--data-dir", data.c_str(), "--assets",
-                  DETECTIVE_ASSET_DIR, static_cast<char*>(nullptr));
+                  game.assets.c_str(), static_cast<char*>(nullptr));
             _exit(98);
         }
         int raw = 0;
