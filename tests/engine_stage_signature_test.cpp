@@ -90,14 +90,15 @@ TEST(StageSignature, ChangesWithEverythingShownAndOnlyWithThat) {
 
 TEST(StageSignature, FollowsATextAndItsStyle) {
     Stage stage;
-    const auto& original = *stage.scene->label;
+    // Copied, not referred to: the first replacement frees the original label.
+    const engine::TextStyle style = stage.scene->label->style();
+    const double x = stage.scene->label->x, y = stage.scene->label->y;
     const std::uint64_t before = engine::stageSignature(stage.e);
-    engine::TextStyle red = original.style();
+    engine::TextStyle red = style;
     red.r = 10;
-    for (auto label :
-         {stage.e.newText("Hellp", original.style(), 0), stage.e.newText("Hello", red, 0)}) {
-        label->x = original.x;
-        label->y = original.y;
+    for (auto label : {stage.e.newText("Hellp", style, 0), stage.e.newText("Hello", red, 0)}) {
+        label->x = x;
+        label->y = y;
         stage.scene->view()->remove(stage.scene->label.get());
         stage.scene->view()->insert(label);
         stage.scene->label = label;
