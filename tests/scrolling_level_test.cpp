@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
 
 #include "scroll_support.h"
@@ -265,6 +266,10 @@ struct WinCase {
     Level level;
     bool sound;
 };
+// Names the case in gtest's messages instead of a dump of its bytes.
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.level.scene << (c.sound ? ", sound on" : ", sound off");
+}
 
 class ScrollingWin : public ::testing::TestWithParam<WinCase> {};
 
@@ -334,6 +339,7 @@ struct CrashCase {
     bool backStays;
     bool obstaclesHidden;
 };
+void PrintTo(const CrashCase& c, std::ostream* os) { *os << c.level.scene; }
 
 class ScrollingCrash : public ::testing::TestWithParam<CrashCase> {};
 
