@@ -17,14 +17,8 @@ namespace {
 using testing_support::readFile;
 using testing_support::runScenario;
 
-struct CaseOneScenario : ::testing::Test {
-    std::string work = testing_support::freshFolder();
+struct CaseOneScenario : testing_support::ScenarioFolder {
     std::string data = work + "/data";
-    void TearDown() override { std::filesystem::remove_all(work); }
-
-    std::string dump(const std::string& name) const {
-        return "dump " + work + "/" + name + ".json\n";
-    }
 };
 
 // The tap that opens case 1's story shows line 1; four more show lines 2 to 5.

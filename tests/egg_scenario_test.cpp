@@ -18,7 +18,6 @@
 namespace {
 
 using store::Table;
-using testing_support::readScenarioDump;
 using testing_support::runScenario;
 using testing_support::ScenarioDump;
 
@@ -28,22 +27,14 @@ const std::string kClock = "--scene game_3_menu --clock 1700000000";
 const std::string kToTheHelp = "tap-on game_3_c.png\ntap-on skip_btn.png\n";
 constexpr double kInView = strategies::kEggInView;
 
-struct EggScenario : ::testing::Test {
-    std::string work = testing_support::freshFolder();
+struct EggScenario : testing_support::ScenarioFolder {
     std::string data = work + "/data";
-    void TearDown() override { std::filesystem::remove_all(work); }
 
-    std::string dump(const std::string& name) const {
-        return "dump " + work + "/" + name + ".json\n";
-    }
-    ScenarioDump read(const std::string& name) const {
-        return readScenarioDump(work + "/" + name + ".json");
-    }
     // Runs `script` from the start, on the same clock, so its end is where the last run ended.
     ScenarioDump runTo(const std::string& script, const std::string& name) {
         auto r = runScenario(script + dump(name), data, kClock);
         EXPECT_EQ(r.status, 0) << r.err;
-        return read(name);
+        return dumped(name);
     }
 };
 
@@ -56,14 +47,13 @@ std::vector<ScenarioDump::Drawn> eggsOf(const ScenarioDump& d) {
 }
 
 TEST_F(EggScenario, EveryEggTappedAsItComesIntoViewWinsAndOpensCaseFour) {
-    {
-        const store::ProgressStore save(data, DETECTIVE_ASSET_DIR, [](const std::string&) {});
-        std::filesystem::create_directories(data);
-        save.makeSureOfWorkingCopy();
-        for (const char* row : {"game_2", "game_3"}) save.set(Table::GameMenu, row, 1);
-        for (const char* row : {"intro_1", "intro_2", "intro_3"}) save.set(Table::GameOne, row, 0);
-        for (const char* row : {"game_3_b", "game_3_c"}) save.set(Table::GameOne, row, 1);
-    }
+    saveWith("data", {{Table::GameMenu, "game_2", 1},
+                      {Table::GameMenu, "game_3", 1},
+                      {Table::GameOne, "intro_1", 0},
+                      {Table::GameOne, "intro_2", 0},
+                      {Table::GameOne, "intro_3", 0},
+                      {Table::GameOne, "game_3_b", 1},
+                      {Table::GameOne, "game_3_c", 1}});
 
     // A player's eyes: each run replays the taps so far and dumps twice, a frame apart; the
     // lowest egg still shown is tapped once in view, or waited for at the speed it falls.
@@ -83,7 +73,7 @@ TEST_F(EggScenario, EveryEggTappedAsItComesIntoViewWinsAndOpensCaseFour) {
     int taps = 0;
     for (int round = 0; round < 200 && taps < 19; ++round) {
         ScenarioDump now = runTo(script + dump("before") + "wait 33\n", "after");
-        const ScenarioDump before = read("before");
+        const ScenarioDump before = dumped("before");
         script += "wait 33\n";
         ASSERT_EQ(now.scene, "game_3_c") << "lost after " << taps << " taps";
         auto eggs = eggsOf(now);
@@ -133,14 +123,14 @@ TEST_F(EggScenario, EveryEggTappedAsItComesIntoViewWinsAndOpensCaseFour) {
                                         "game_3_c", "game_3_c_end", "game_menu"}));
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
-        const ScenarioDump line = read("line" + std::to_string(k));
+        const ScenarioDump line = dumped("line" + std::to_string(k));
         EXPECT_EQ(line.scene, "game_3_c_end");
         EXPECT_EQ(line.shownAll("game_3_c_end_d" + std::to_string(k) + ".png").size(), 1u);
         EXPECT_EQ(line.json.value("physics", ""), "stopped") << "the level took its world along";
     }
     EXPECT_EQ(testing_support::savedFlag(data + "/brennik.sqlite", Table::GameMenu, "game_4"), 1);
 
-    const ScenarioDump board = read("board");
+    const ScenarioDump board = dumped("board");
     EXPECT_EQ(board.scene, "game_menu");
     ASSERT_NE(board.shown("game_4_btn.png"), nullptr);
     EXPECT_TRUE(board.shown("game_4_btn.png")->tappable);

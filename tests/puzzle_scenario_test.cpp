@@ -19,15 +19,8 @@ using testing_support::runScenario;
 
 using Dumped = testing_support::ScenarioDump;
 using Drawn = Dumped::Drawn;
-const auto readDumped = testing_support::readScenarioDump;
 
-struct PuzzleScenario : ::testing::Test {
-    std::string work = testing_support::freshFolder();
-    void TearDown() override { std::filesystem::remove_all(work); }
-    std::string dump(const std::string& name) const {
-        return "dump " + work + "/" + name + ".json\n";
-    }
-};
+struct PuzzleScenario : testing_support::ScenarioFolder {};
 
 // From the case board: case 1's story read to its end, level A's button, the player's first tap
 // on the help screen.
@@ -45,7 +38,7 @@ TEST_F(PuzzleScenario, CaseOnesPuzzleSolvedFromAFreshSaveOpensLevelBOnTheCaseMen
     std::filesystem::create_directories(look);
     auto first = runScenario(kToThePuzzle + dump("start"), look + "/data", kClock);
     ASSERT_EQ(first.status, 0) << first.err;
-    const Dumped start = readDumped(work + "/start.json");
+    const Dumped start = dumped("start");
     ASSERT_EQ(start.scene, "game_1_a");
     ASSERT_NE(strategies::puzzleArrangement(start, p), 0)
         << "the puzzle starts in one of its three arrangements";
@@ -60,7 +53,7 @@ TEST_F(PuzzleScenario, CaseOnesPuzzleSolvedFromAFreshSaveOpensLevelBOnTheCaseMen
               (std::vector<std::string>{"game_menu", "game_1_intro", "game_1_menu", "game_1_a_help",
                                         "game_1_a", "game_1_menu"}));
 
-    const Dumped solved = readDumped(work + "/solved.json");
+    const Dumped solved = dumped("solved");
     EXPECT_EQ(solved.scene, "game_1_a");
     ASSERT_NE(solved.shown("game_1_b_conv_bg.png"), nullptr);
     EXPECT_TRUE(solved.shown("game_1_b_conv_bg.png")->tappable);
@@ -71,7 +64,7 @@ TEST_F(PuzzleScenario, CaseOnesPuzzleSolvedFromAFreshSaveOpensLevelBOnTheCaseMen
     EXPECT_EQ(solved.channels.at(2).state, "playing");
     EXPECT_EQ(solved.channels.at(2).sound, "splash_sd.mp3") << "the jingle, 300 ms in";
 
-    const Dumped menu = readDumped(work + "/menu.json");
+    const Dumped menu = dumped("menu");
     EXPECT_EQ(menu.scene, "game_1_menu");
     ASSERT_NE(menu.shown("game_1_b.png"), nullptr);
     EXPECT_TRUE(menu.shown("game_1_b.png")->tappable);

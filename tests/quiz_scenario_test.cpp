@@ -21,25 +21,10 @@ using testing_support::runScenario;
 using Dumped = testing_support::ScenarioDump;
 using store::Table;
 
-struct QuizScenario : ::testing::Test {
-    std::string work = testing_support::freshFolder();
-    void TearDown() override { std::filesystem::remove_all(work); }
-
-    std::string dump(const std::string& name) const {
-        return "dump " + work + "/" + name + ".json\n";
-    }
-    Dumped dumped(const std::string& name) const {
-        return testing_support::readScenarioDump(work + "/" + name + ".json");
-    }
+struct QuizScenario : testing_support::ScenarioFolder {
     // A documents folder whose save has case 2 open up to its level B.
     std::string saveWithLevelBOpen(const std::string& name) const {
-        const std::string data = work + "/" + name;
-        std::filesystem::create_directories(data);
-        store::ProgressStore save(data, DETECTIVE_ASSET_DIR, [](const std::string&) {});
-        save.makeSureOfWorkingCopy();
-        save.set(Table::GameMenu, "game_2", 1);
-        save.set(Table::GameOne, "game_2_b", 1);
-        return data;
+        return saveWith(name, {{Table::GameMenu, "game_2", 1}, {Table::GameOne, "game_2_b", 1}});
     }
 };
 

@@ -23,26 +23,13 @@ using store::Table;
 constexpr int kRobots = 19;
 const std::string kClock = "--scene game_1_menu --clock 1700000000";
 
-struct RobotScenario : ::testing::Test {
-    std::string work = testing_support::freshFolder();
-    void TearDown() override { std::filesystem::remove_all(work); }
-    std::string dump(const std::string& name) const {
-        return "dump " + work + "/" + name + ".json\n";
-    }
-    Dumped dumped(const std::string& name) const {
-        return testing_support::readScenarioDump(work + "/" + name + ".json");
-    }
+struct RobotScenario : testing_support::ScenarioFolder {
     // A documents folder whose save has case 1 read and its levels A and B won.
     std::string saveWithLevelCOpen(const std::string& name) const {
-        const std::string data = work + "/" + name;
-        std::filesystem::create_directories(data);
-        store::ProgressStore save(data, DETECTIVE_ASSET_DIR, [](const std::string&) {});
-        save.makeSureOfWorkingCopy();
-        save.set(Table::GameMenu, "new_game", 0);
-        save.set(Table::GameOne, "intro_1", 0);
-        save.set(Table::GameOne, "game_1_b", 1);
-        save.set(Table::GameOne, "game_1_c", 1);
-        return data;
+        return saveWith(name, {{Table::GameMenu, "new_game", 0},
+                               {Table::GameOne, "intro_1", 0},
+                               {Table::GameOne, "game_1_b", 1},
+                               {Table::GameOne, "game_1_c", 1}});
     }
 };
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "game_harness.h"
+#include "store/progress_store.h"
 #include "store/seed.h"
 
 namespace testing_support {
@@ -158,5 +160,35 @@ inline int savedFlag(const std::string& file, store::Table table, const std::str
     sqlite3_close(db);
     return value;
 }
+
+struct SavedRow {
+    store::Table table;
+    const char* row;
+    int flag;
+};
+
+// The scratch folder of a scenario test: dumps written there are read back by name, and documents
+// folders made there carry saves set up for the test.
+struct ScenarioFolder : ::testing::Test {
+    std::string work = freshFolder();
+    void TearDown() override { std::filesystem::remove_all(work); }
+
+    // The script line that dumps the stage under `name`.
+    std::string dump(const std::string& name) const {
+        return "dump " + work + "/" + name + ".json\n";
+    }
+    ScenarioDump dumped(const std::string& name) const {
+        return readScenarioDump(work + "/" + name + ".json");
+    }
+    // A documents folder `name` whose save is the seed with `rows` set.
+    std::string saveWith(const std::string& name, const std::vector<SavedRow>& rows) const {
+        const std::string data = work + "/" + name;
+        std::filesystem::create_directories(data);
+        store::ProgressStore save(data, DETECTIVE_ASSET_DIR, [](const std::string&) {});
+        save.makeSureOfWorkingCopy();
+        for (const SavedRow& r : rows) save.set(r.table, r.row, r.flag);
+        return data;
+    }
+};
 
 }  // namespace testing_support
