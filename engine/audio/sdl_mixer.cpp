@@ -3,14 +3,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 #include "engine/library_chatter.h"
 
 namespace engine {
 
-SdlMixer::SdlMixer() {
+SdlMixer::SdlMixer(std::int64_t cacheBytes) : cacheBytes_(cacheBytes) {
     LibraryChatter chatter;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         chatter.end();
@@ -33,7 +35,7 @@ SdlMixer::SdlMixer() {
 SdlMixer::~SdlMixer() {
     if (!ok_) return;
     Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : decoded_) Mix_FreeChunk(chunk);
+    for (auto& [path, d] : decoded_) Mix_FreeChunk(d.chunk);
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -42,13 +44,19 @@ SoundId SdlMixer::load(const std::string& path) {
     Sound sound;
     const auto slash = path.find_last_of('/');
     sound.name = slash == std::string::npos ? path : path.substr(slash + 1);
+    sound.path = path;
     if (ok_) {
         auto known = decoded_.find(path);
-        sound.chunk = known != decoded_.end() ? known->second : Mix_LoadWAV(path.c_str());
-        if (sound.chunk) decoded_[path] = sound.chunk;
-        if (!sound.chunk)
+        sound.chunk = known != decoded_.end() ? known->second.chunk : Mix_LoadWAV(path.c_str());
+        if (sound.chunk) {
+            Decoded& d = decoded_[path];
+            d.chunk = sound.chunk;
+            ++d.users;
+            d.lastUse = ++uses_;
+        } else {
             std::cerr << "cannot load sound " << path << " (" << Mix_GetError()
                       << "); it stays silent\n";
+        }
     }
     const SoundId id = nextId_++;
     sounds_[id] = sound;
@@ -60,7 +68,38 @@ void SdlMixer::free(SoundId sound) {
     if (it == sounds_.end()) return;
     for (int c = 1; c <= kVoiceChannel; ++c)
         if (soundOn(c) == sound) stop(c);
-    sounds_.erase(it);  // its decoded chunk stays for the next load
+    if (it->second.chunk) {
+        Decoded& d = decoded_[it->second.path];
+        --d.users;
+        d.lastUse = ++uses_;
+    }
+    sounds_.erase(it);
+    keepWithinBudget();
+}
+
+void SdlMixer::keepWithinBudget() {
+    std::vector<std::map<std::string, Decoded>::iterator> unused;
+    for (auto it = decoded_.begin(); it != decoded_.end(); ++it)
+        if (it->second.users == 0) unused.push_back(it);
+    std::sort(unused.begin(), unused.end(),
+              [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
+    std::int64_t kept = 0;
+    for (auto it : unused) {
+        const std::int64_t bytes = it->second.chunk->alen;
+        if (kept + bytes <= cacheBytes_) {
+            kept += bytes;
+            continue;
+        }
+        Mix_FreeChunk(it->second.chunk);
+        decoded_.erase(it);
+    }
+}
+
+std::int64_t SdlMixer::cachedBytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& [path, d] : decoded_)
+        if (d.users == 0) bytes += d.chunk->alen;
+    return bytes;
 }
 
 int SdlMixer::play(SoundId sound, int channel, Plays plays) {

@@ -1,6 +1,7 @@
 #pragma once
 // The mixer for a real window: SDL_mixer, game channel k on SDL channel k-1.
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -12,9 +13,12 @@ namespace engine {
 
 class SdlMixer : public Mixer {
   public:
+    // The six tunes with room to spare; voices come and go through it.
+    static constexpr std::int64_t kDefaultCacheBytes = 16ll << 20;
+
     // Opens the audio device. When that fails, `ok()` is false and the game should fall back
-    // to a silent mixer.
-    SdlMixer();
+    // to a silent mixer. Decoded sounds no loaded sound uses are kept up to `cacheBytes`.
+    explicit SdlMixer(std::int64_t cacheBytes = kDefaultCacheBytes);
     ~SdlMixer() override;
     bool ok() const { return ok_; }
 
@@ -32,18 +36,33 @@ class SdlMixer : public Mixer {
     std::string nameOf(SoundId sound) const override;
     bool isLoaded(SoundId sound) const override;
 
+    // Whether the file's samples are held, by a loaded sound or the cache.
+    bool decoded(const std::string& path) const { return decoded_.count(path) > 0; }
+    // Decoded bytes held for files no loaded sound uses.
+    std::int64_t cachedBytes() const;
+
   private:
     struct Sound {
         std::string name;
+        std::string path;
         Mix_Chunk* chunk = nullptr;  // null for a file that could not be read
     };
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        int users = 0;
+        std::uint64_t lastUse = 0;
+    };
     bool valid(int channel) const { return ok_ && channel >= 1 && channel <= kVoiceChannel; }
+    // Frees the decoded files no sound uses, oldest first, until the rest fit the budget.
+    void keepWithinBudget();
 
     bool ok_ = false;
+    std::int64_t cacheBytes_;
     std::map<SoundId, Sound> sounds_;
-    // Every sound decoded once for the run (the game has a handful), so a screen's music is not
-    // decoded again each time the screen is entered.
-    std::map<std::string, Mix_Chunk*> decoded_;
+    // A screen's music is not decoded again each time the screen is entered, while the voices
+    // of every line read over a whole game do not pile up.
+    std::map<std::string, Decoded> decoded_;
+    std::uint64_t uses_ = 0;
     SoundId onChannel_[kVoiceChannel + 1] = {};
     SoundId nextId_ = 1;
 };

@@ -1,0 +1,83 @@
+// The window's mixer keeps decoded sounds that no screen uses within a budget, the most recently
+// freed first, so a screen's music is not decoded again on every entry while the voices of every
+// line read over a whole game do not pile up. Played through SDL's dummy audio driver.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/audio/sdl_mixer.h"
+
+namespace {
+
+const std::string kVoices = std::string(DETECTIVE_ASSET_DIR) + "/voices/";
+const std::string kShort = kVoices + "game_1_intro_d1.mp3";
+const std::string kLong = kVoices + "game_1_intro_d2.mp3";
+
+// Decoded bytes of each file, as the mixer counts them.
+std::int64_t decodedBytes(const std::string& path) {
+    engine::SdlMixer mixer(1ll << 40);
+    mixer.free(mixer.load(path));
+    return mixer.cachedBytes();
+}
+
+TEST(SoundCache, KeepsWhatWasFreedLastWithinItsBudgetAndEverySoundInUse) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::int64_t shortBytes = decodedBytes(kShort), longBytes = decodedBytes(kLong);
+    ASSERT_GT(shortBytes, 0);
+    ASSERT_GT(longBytes, 0);
+    const std::int64_t bigger = std::max(shortBytes, longBytes);
+
+    struct Case {
+        const char* what;
+        std::int64_t budget;
+        std::vector<std::string> freeingOrder;
+        std::vector<std::string> keptAfter;
+    };
+    const Case cases[] = {
+        {"room for both", shortBytes + longBytes, {kShort, kLong}, {kShort, kLong}},
+        {"room for one: the last freed stays", bigger, {kShort, kLong}, {kLong}},
+        {"room for one, the other order", bigger, {kLong, kShort}, {kShort}},
+        {"no room", 0, {kShort, kLong}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SdlMixer mixer(c.budget);
+        ASSERT_TRUE(mixer.ok());
+        std::vector<engine::SoundId> ids;
+        for (const std::string& path : c.freeingOrder) ids.push_back(mixer.load(path));
+        // In use, a sound is held whatever it costs.
+        for (const std::string& path : c.freeingOrder) EXPECT_TRUE(mixer.decoded(path));
+        EXPECT_EQ(mixer.cachedBytes(), 0);
+        for (engine::SoundId id : ids) {
+            mixer.free(id);
+            EXPECT_LE(mixer.cachedBytes(), c.budget);
+        }
+        for (const std::string& path : c.freeingOrder) {
+            const bool kept = std::count(c.keptAfter.begin(), c.keptAfter.end(), path) > 0;
+            EXPECT_EQ(mixer.decoded(path), kept) << path;
+        }
+        // Loaded again, kept or not, a sound plays.
+        const engine::SoundId again = mixer.load(c.freeingOrder.front());
+        EXPECT_EQ(mixer.play(again, 1, engine::Plays::once()), 1);
+        EXPECT_LE(mixer.cachedBytes(), c.budget);
+    }
+}
+
+// Two loads of one file share its samples: freeing one leaves the other playing.
+TEST(SoundCache, AFileLoadedTwiceStaysWhileEitherUsesIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::SdlMixer mixer(0);
+    ASSERT_TRUE(mixer.ok());
+    const engine::SoundId first = mixer.load(kShort), second = mixer.load(kShort);
+    mixer.free(first);
+    EXPECT_TRUE(mixer.decoded(kShort));
+    EXPECT_EQ(mixer.play(second, 2, engine::Plays::once()), 2);
+    mixer.free(second);
+    EXPECT_FALSE(mixer.decoded(kShort));
+}
+
+}  // namespace
