@@ -44,7 +44,15 @@ bool readPngSize(const std::string& path, int& w, int& h) {
     return true;
 }
 
+// A picture stored whole: its rectangle is all of it.
+PictureFrame whole(int w, int h) { return {w, h, 0, 0, w, h}; }
+
 }  // namespace
+
+ImageLibrary::ImageLibrary(std::string resourceDir, std::int64_t cacheBytes)
+    : resourceDir_(std::move(resourceDir)),
+      cacheBytes_(cacheBytes),
+      frames_(readPictureFrames(resourceDir_)) {}
 
 ImageLibrary::~ImageLibrary() {
     for (auto& [name, p] : pictures_)
@@ -62,9 +70,29 @@ ImageLibrary::Picture& ImageLibrary::entry(const std::string& file) {
     return p;
 }
 
+bool ImageLibrary::frameFromHeader(const std::string& file, Picture& p) const {
+    int w = 0, h = 0;
+    if (!ours(file) || !readPngSize(resourceDir_ + "/" + file, w, h)) return false;
+    p.frame = whole(w, h);
+    if (!frames_) return true;
+    const auto listed = frames_->find(file);
+    if (listed == frames_->end()) return true;
+    const PictureFrame& f = listed->second;
+    if (f.cw == w && f.ch == h) {
+        p.frame = f;
+    } else {
+        // The file was replaced after the table was written: show it as it is stored.
+        std::cerr << kPictureFrameTable << " in " << resourceDir_ << " gives " << file << " as "
+                  << f.cw << " x " << f.ch << ", but the file holds " << w << " x " << h
+                  << "; showing it untrimmed\n";
+    }
+    return true;
+}
+
 SDL_Surface* ImageLibrary::surface(const std::string& file) {
     Picture& p = entry(file);
     if (p.surface) return p.surface;
+    if (p.frame.w == 0) frameFromHeader(file, p);
     SDL_Surface* s = ours(file) ? IMG_Load((resourceDir_ + "/" + file).c_str()) : nullptr;
     if (!s) {
         std::cerr << "missing picture " << file << " in " << resourceDir_
@@ -74,19 +102,21 @@ SDL_Surface* ImageLibrary::surface(const std::string& file) {
     p.surface = s;
     p.pixels = true;
     // The decoded size is the one drawn; a header that promised another no longer counts.
-    p.w = s->w;
-    p.h = s->h;
+    if (s->w != p.frame.cw || s->h != p.frame.ch) p.frame = whole(s->w, s->h);
     return s;
 }
 
-void ImageLibrary::sizeOf(const std::string& file, int& w, int& h) {
+PictureFrame ImageLibrary::frameOf(const std::string& file) {
     Picture& p = entry(file);
-    if (p.w == 0 && !(ours(file) && readPngSize(resourceDir_ + "/" + file, p.w, p.h))) {
-        // Not a readable PNG: decoding it says why and stands a placeholder in.
-        surface(file);
-    }
-    w = p.w;
-    h = p.h;
+    // Not a readable PNG: decoding it says why and stands a placeholder in.
+    if (p.frame.w == 0 && !frameFromHeader(file, p)) surface(file);
+    return p.frame;
+}
+
+void ImageLibrary::sizeOf(const std::string& file, int& w, int& h) {
+    const PictureFrame f = frameOf(file);
+    w = f.w;
+    h = f.h;
 }
 
 void ImageLibrary::letGoOfSurface(const std::string& file) {

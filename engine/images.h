@@ -1,14 +1,19 @@
 #pragma once
 // Pictures by file name from the resource folder. A picture's size is read from its PNG header
-// alone, so a run that never draws it never decodes it. Pictures the current screen no longer
+// alone, so a run that never draws it never decodes it. A picture the folder's frame table lists
+// is stored trimmed to its content: its size is the full one the table gives, and only the
+// content's pixels are decoded. Pictures the current screen no longer
 // uses stay in a cache of a fixed budget, the most recently used first, so going back to a
 // screen does not decode its pictures again. A missing or unreadable picture is reported once on
 // stderr and replaced by a plain placeholder, so the screen still works.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+
+#include "engine/picture_frames.h"
 
 struct SDL_Surface;
 
@@ -20,16 +25,20 @@ class ImageLibrary {
     // About a dozen full-screen pictures.
     static constexpr std::int64_t kDefaultCacheBytes = 32ll << 20;
 
-    explicit ImageLibrary(std::string resourceDir, std::int64_t cacheBytes = kDefaultCacheBytes)
-        : resourceDir_(std::move(resourceDir)), cacheBytes_(cacheBytes) {}
+    explicit ImageLibrary(std::string resourceDir, std::int64_t cacheBytes = kDefaultCacheBytes);
     ~ImageLibrary();
     ImageLibrary(const ImageLibrary&) = delete;
     ImageLibrary& operator=(const ImageLibrary&) = delete;
 
-    // Never null; decodes the picture again if its pixels were let go.
+    // Never null; decodes the picture again if its pixels were let go. Holds the stored pixels,
+    // which lie at `frameOf(file)`'s rectangle within the picture's full size.
     SDL_Surface* surface(const std::string& file);
-    // From the file's header when it has not been decoded.
+    // The full size, as the screens place the picture; from the file's header and the frame table
+    // when it has not been decoded.
     void sizeOf(const std::string& file, int& w, int& h);
+    // The full size and where the stored pixels lie within it (all of it for a picture stored
+    // whole, or one whose file does not match its table entry).
+    PictureFrame frameOf(const std::string& file);
     // The pixels now live elsewhere (a texture): the surface is freed, the picture stays held.
     void letGoOfSurface(const std::string& file);
 
@@ -47,18 +56,20 @@ class ImageLibrary {
   private:
     struct Picture {
         SDL_Surface* surface = nullptr;
-        int w = 0;
-        int h = 0;
+        PictureFrame frame;   // w == 0 until the size is known
         bool pixels = false;  // decoded once, whether the surface or a texture holds them now
         bool inUse = false;
         std::uint64_t lastUse = 0;
-        std::int64_t bytes() const { return pixels ? std::int64_t{w} * h * 4 : 0; }
+        std::int64_t bytes() const { return pixels ? std::int64_t{frame.cw} * frame.ch * 4 : 0; }
     };
     bool ours(const std::string& file) const;
     Picture& entry(const std::string& file);
+    // The frame from the file's header and the table; false when the file has no readable header.
+    bool frameFromHeader(const std::string& file, Picture& p) const;
 
     std::string resourceDir_;
     std::int64_t cacheBytes_;
+    std::optional<PictureFrames> frames_;  // none when the folder has no table
     std::map<std::string, Picture> pictures_;
     std::uint64_t generation_ = 0;
 };

@@ -42,34 +42,67 @@ SDL_Texture* StageRenderer::textTexture(const Text& text) {
     return t;
 }
 
+namespace {
+
+// How SDL places a texture in its destination: mirrored across its upright axis, scaled, then
+// turned about its centre. Taken from the object's world transform.
+struct Orientation {
+    explicit Orientation(const Affine& t)
+        : sx(std::hypot(t.a, t.b)), sy(std::hypot(t.c, t.d)), mirrored(t.a * t.d - t.b * t.c < 0) {
+        // A mirrored transform's first axis points against the turn's.
+        angle = mirrored ? std::atan2(-t.b, -t.a) : std::atan2(t.b, t.a);
+    }
+    // Where an offset from a texture's centre, in the object's own points, lands on screen
+    // relative to the drawn centre.
+    Point map(double dx, double dy) const {
+        const double u = (mirrored ? -dx : dx) * sx, v = dy * sy;
+        return {u * std::cos(angle) - v * std::sin(angle),
+                u * std::sin(angle) + v * std::cos(angle)};
+    }
+    double degrees() const { return angle * 180.0 / M_PI; }
+    double sx, sy, angle = 0;
+    bool mirrored;
+};
+
+}  // namespace
+
+// The part of the image's box its stored pixels cover, in the image's own points: a picture
+// stored trimmed covers only its content's rectangle, scaled with the box.
+Box StageRenderer::storedPart(const Image& image) {
+    const PictureFrame f = engine_.images().frameOf(image.file());
+    const double kx = image.width() / f.w, ky = image.height() / f.h;
+    return {f.x * kx, f.y * ky, f.cw * kx, f.ch * ky};
+}
+
 void StageRenderer::drawObject(const DisplayObject& object) {
     if (object.effectiveAlpha() <= 0) return;
     if (object.kind() == DisplayObject::Kind::Group) {
         for (const auto& child : static_cast<const Group&>(object).children()) drawObject(*child);
         return;
     }
-    SDL_Texture* texture = object.kind() == DisplayObject::Kind::Image
-                               ? imageTexture(static_cast<const Image&>(object).file())
-                               : textTexture(static_cast<const Text&>(object));
+    const bool image = object.kind() == DisplayObject::Kind::Image;
+    SDL_Texture* texture = image ? imageTexture(static_cast<const Image&>(object).file())
+                                 : textTexture(static_cast<const Text&>(object));
     if (!texture) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // A text is drawn at its rendered size inside its box; a picture fills its own size.
-    const double w = object.kind() == DisplayObject::Kind::Image ? object.width() : tw;
-    const double h = object.kind() == DisplayObject::Kind::Image ? object.height() : th;
+    const double w = image ? object.width() : tw;
+    const double h = image ? object.height() : th;
+    const Box part = image ? storedPart(static_cast<const Image&>(object)) : Box{0, 0, w, h};
 
+    // The part's centre goes where the whole box's drawing would have put it.
     const Affine t = object.worldTransform();
+    const Orientation o(t);
     const Point centre = t.apply(w / 2, h / 2);
-    const double sx = std::hypot(t.a, t.b);
-    const double sy = std::hypot(t.c, t.d);
-    const bool mirrored = t.a * t.d - t.b * t.c < 0;
-    const double angle = std::atan2(t.b, t.a) * 180.0 / M_PI;
-    const SDL_FRect dst{static_cast<float>(centre.x - w * sx / 2),
-                        static_cast<float>(centre.y - h * sy / 2), static_cast<float>(w * sx),
-                        static_cast<float>(h * sy)};
+    const Point offset = o.map(part.x + part.w / 2 - w / 2, part.y + part.h / 2 - h / 2);
+    const double dw = part.w * o.sx, dh = part.h * o.sy;
+    const SDL_FRect dst{static_cast<float>(centre.x + offset.x - dw / 2),
+                        static_cast<float>(centre.y + offset.y - dh / 2), static_cast<float>(dw),
+                        static_cast<float>(dh)};
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(object.effectiveAlpha() * 255)));
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, o.degrees(), nullptr,
+                      o.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void StageRenderer::dropReleasedTextures() {

@@ -34,6 +34,7 @@ class StageRenderer {
 
   private:
     void drawObject(const DisplayObject& object);
+    Box storedPart(const Image& image);
     SDL_Texture* imageTexture(const std::string& file);
     SDL_Texture* textTexture(const Text& text);
 

@@ -1,11 +1,15 @@
 // The generated assets folder holds exactly the files the game names.
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+
+#include "engine/picture_frames.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +40,48 @@ TEST(AssetsFolder, HoldsExactlyTheExpectedFiles) {
     }
     EXPECT_TRUE(missing.empty()) << "not generated:" << joined(missing);
     EXPECT_TRUE(extra.empty()) << "generated but named nowhere:" << joined(extra);
+}
+
+// Every picture is stored trimmed to the pixels with any opacity: a trimmed one has such a pixel
+// on each edge of what is stored and lies inside its full size; one the table does not list has
+// such a pixel on each of its edges, so trimming would not have made it smaller.
+TEST(AssetsFolder, PicturesAreStoredTrimmedAsTheFrameTableSays) {
+    const auto frames = engine::readPictureFrames(DETECTIVE_ASSET_DIR);
+    ASSERT_TRUE(frames) << "the generator writes " << engine::kPictureFrameTable;
+    int listed = 0;
+    for (const auto& name : expectedNames()) {
+        if (fs::path(name).extension() != ".png") continue;
+        SCOPED_TRACE(name);
+        SDL_Surface* raw = IMG_Load((std::string(DETECTIVE_ASSET_DIR) + "/" + name).c_str());
+        ASSERT_TRUE(raw);
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        auto opaque = [s](int x, int y) {
+            return (static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] >> 24) > 0;
+        };
+        auto anyAlong = [&](int x0, int y0, int dx, int dy, int n) {
+            for (int k = 0; k < n; ++k)
+                if (opaque(x0 + k * dx, y0 + k * dy)) return true;
+            return false;
+        };
+        const auto f = frames->find(name);
+        const bool empty = f != frames->end() && s->w == 1 && s->h == 1 && !opaque(0, 0);
+        if (f != frames->end()) {
+            ++listed;
+            EXPECT_EQ(s->w, f->second.cw);
+            EXPECT_EQ(s->h, f->second.ch);
+            EXPECT_TRUE(f->second.cw < f->second.w || f->second.ch < f->second.h)
+                << "listed but stored whole";
+        }
+        if (!empty) {
+            EXPECT_TRUE(anyAlong(0, 0, 1, 0, s->w)) << "top edge";
+            EXPECT_TRUE(anyAlong(0, s->h - 1, 1, 0, s->w)) << "bottom edge";
+            EXPECT_TRUE(anyAlong(0, 0, 0, 1, s->h)) << "left edge";
+            EXPECT_TRUE(anyAlong(s->w - 1, 0, 0, 1, s->h)) << "right edge";
+        }
+        SDL_FreeSurface(s);
+    }
+    EXPECT_EQ(listed, static_cast<int>(frames->size())) << "the table lists pictures not made";
 }
 
 TEST(AssetsFolder, ListNamesEveryPictureSoundAndTheSeed) {

@@ -25,7 +25,8 @@ struct Rect {
     int bottom() const { return y + h; }
 };
 
-// Reads the width and height from a PNG's header chunk; (0, 0) when the file is no PNG.
+// The full size the screens place: the frame table's for a picture stored trimmed, else the
+// width and height from the PNG's header chunk; (0, 0) when the file is no PNG.
 Size pngSize(const std::string& name) {
     std::ifstream in(assetPath(name), std::ios::binary);
     unsigned char head[24] = {};
@@ -34,6 +35,8 @@ Size pngSize(const std::string& name) {
     if (!in || !std::equal(signature, signature + 8, head) ||
         std::string(head + 12, head + 16) != "IHDR")
         return {};
+    if (auto f = asset_tests::assetFrames().find(name); f != asset_tests::assetFrames().end())
+        return {f->second.w, f->second.h};
     auto be32 = [&](int at) {
         return int(uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 |
                    uint32_t(head[at + 2]) << 8 | head[at + 3]);

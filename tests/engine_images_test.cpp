@@ -15,6 +15,7 @@
 
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
+#include "engine/picture_frames.h"
 
 namespace {
 
@@ -152,6 +153,65 @@ TEST(PictureCache, KeepsTheLatestUnusedPicturesWithinItsBudget) {
             EXPECT_EQ(library.holds(file), step.held.count(file) > 0)
                 << "step " << n << " " << file;
     }
+}
+
+// The frame table gives a trimmed picture its full size; a line the table cannot mean, or an
+// entry the file no longer matches, is reported and leaves the picture as it is stored.
+TEST(PictureFrameTable, BadLinesAndStaleEntriesLeaveThePictureAsStored) {
+    const PictureFolder pictures("picture-frames");
+    for (const char* file : {"good.png", "short.png", "extra.png", "word.png", "outside.png",
+                             "negative.png", "huge.png", "unlisted.png"})
+        ASSERT_TRUE(pictures.write(file, 10, 8));
+    ASSERT_TRUE(pictures.write("stale.png", 12, 8));
+    std::ofstream(pictures.path / engine::kPictureFrameTable) << "# FILE W H X Y CW CH\n"
+                                                                 "good.png 40 30 5 6 10 8\n"
+                                                                 "short.png 40 30 5 6\n"
+                                                                 "extra.png 40 30 5 6 10 8 9\n"
+                                                                 "word.png 40 thirty 5 6 10 8\n"
+                                                                 "outside.png 40 30 35 6 10 8\n"
+                                                                 "negative.png 40 30 -1 6 10 8\n"
+                                                                 "huge.png 40000 30 0 0 10 8\n"
+                                                                 "\n"
+                                                                 "stale.png 40 30 5 6 10 8\n"
+                                                                 "missing.png 40 30 5 6 10 8\n";
+    testing::internal::CaptureStderr();
+    engine::ImageLibrary library(pictures.path.string(), 1 << 20);
+    const int p = engine::ImageLibrary::kPlaceholderSize;
+    struct Case {
+        const char* file;
+        engine::PictureFrame frame;
+    };
+    const Case cases[] = {
+        {"good.png", {40, 30, 5, 6, 10, 8}},   {"short.png", {10, 8, 0, 0, 10, 8}},
+        {"extra.png", {10, 8, 0, 0, 10, 8}},   {"word.png", {10, 8, 0, 0, 10, 8}},
+        {"outside.png", {10, 8, 0, 0, 10, 8}}, {"negative.png", {10, 8, 0, 0, 10, 8}},
+        {"huge.png", {10, 8, 0, 0, 10, 8}},    {"unlisted.png", {10, 8, 0, 0, 10, 8}},
+        {"stale.png", {12, 8, 0, 0, 12, 8}},  // the file is not what the table says
+        {"missing.png", {p, p, 0, 0, p, p}},  // the placeholder, as for any missing picture
+    };
+    for (const Case& c : cases) {
+        const engine::PictureFrame f = library.frameOf(c.file);
+        int w = 0, h = 0;
+        library.sizeOf(c.file, w, h);
+        EXPECT_EQ(std::tie(w, h), std::tie(c.frame.w, c.frame.h)) << c.file;
+        EXPECT_EQ(std::tie(f.w, f.h, f.x, f.y, f.cw, f.ch),
+                  std::tie(c.frame.w, c.frame.h, c.frame.x, c.frame.y, c.frame.cw, c.frame.ch))
+            << c.file;
+        // What is decoded is the stored rectangle, whatever the table said.
+        EXPECT_EQ(library.surface(c.file)->w, c.frame.cw) << c.file;
+        EXPECT_EQ(library.surface(c.file)->h, c.frame.ch) << c.file;
+    }
+    // The cache counts what is decoded: the trimmed picture's 10 x 8, not its full 40 x 30.
+    engine::ImageLibrary alone(pictures.path.string(), 1 << 20);
+    alone.surface("good.png");
+    alone.releaseAllBut({});
+    EXPECT_EQ(alone.cachedBytes(), 10 * 8 * 4);
+    const std::string told = testing::internal::GetCapturedStderr();
+    for (int line = 3; line <= 8; ++line)
+        EXPECT_NE(told.find(" line " + std::to_string(line) + " "), std::string::npos) << told;
+    for (int line : {1, 2, 9, 10, 11})
+        EXPECT_EQ(told.find(" line " + std::to_string(line) + " "), std::string::npos) << told;
+    EXPECT_NE(told.find("stale.png"), std::string::npos) << told;
 }
 
 // In the window the texture keeps the pixels: the surface goes, the picture stays held and

@@ -18,10 +18,12 @@
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "engine/audio/sound_length.h"
+#include "engine/picture_frames.h"
 #include "icon.h"
 #include "mp3_writer.h"
 #include "store/seed.h"
 #include "storyboard.h"
+#include "trim.h"
 #include "tunes.h"
 
 namespace fs = std::filesystem;
@@ -185,6 +187,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> sounds =
         o.out.empty() ? std::vector<std::string>{} : soundNames();
     std::vector<Thumbnail> thumbs(pictures.size());
+    std::vector<StoredPicture> stored(pictures.size());
     std::vector<std::int64_t> lengths(sounds.size(), -1);
     // Sounds first: they take longest, so the threads finish together.
     auto task = [&](size_t i, std::string* message) {
@@ -210,10 +213,15 @@ int main(int argc, char** argv) {
             return false;
         }
         if (!o.sheet.empty()) thumbs[i] = {p.name, p.size, makeThumbnail(canvas)};
-        return o.out.empty() || canvas.writePng((fs::path(o.out) / p.name).string(), message);
+        if (o.out.empty()) return true;
+        stored[i] = {p.name, p.size, contentBox(canvas, kTrimAlign)};
+        return writeTrimmedPng(canvas, stored[i].stored, (fs::path(o.out) / p.name).string(),
+                               message);
     };
     if (!runAll(sounds.size() + pictures.size() + 1, o.jobs, task, &error) ||
         (!o.out.empty() && !writeSoundLengths(o.out, sounds, lengths, &error)) ||
+        (!o.out.empty() && !writeFrameTable((fs::path(o.out) / engine::kPictureFrameTable).string(),
+                                            stored, &error)) ||
         (!o.sheet.empty() && !writeContactSheet(o.sheet, thumbs, &error)) ||
         (!o.expect.empty() && !checkExpected(o, &error))) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());

@@ -1,0 +1,42 @@
+#include "engine/picture_frames.h"
+
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+namespace engine {
+
+std::optional<PictureFrames> readPictureFrames(const std::string& folder) {
+    const std::string path = folder + "/" + kPictureFrameTable;
+    std::ifstream in(path);
+    if (!in) {
+        static std::mutex mutex;
+        static std::set<std::string> told;
+        std::lock_guard<std::mutex> lock(mutex);
+        if (told.insert(folder).second)
+            std::cerr << "no picture frame table " << path << "; every picture there is whole\n";
+        return std::nullopt;
+    }
+    // The same bound as a PNG header's; nothing of a 960 x 640 game comes near it.
+    constexpr int kLargest = 1 << 15;
+    PictureFrames frames;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name, rest;
+        PictureFrame f;
+        if (!(fields >> name >> f.w >> f.h >> f.x >> f.y >> f.cw >> f.ch) || (fields >> rest) ||
+            f.w > kLargest || f.h > kLargest || !f.fits()) {
+            std::cerr << path << " line " << number
+                      << " is not FILE W H X Y CW CH with the rectangle inside W x H; skipped\n";
+            continue;
+        }
+        frames[name] = f;
+    }
+    return frames;
+}
+
+}  // namespace engine
