@@ -1,7 +1,9 @@
 #include "engine/picture_frames.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -28,8 +30,13 @@ std::optional<PictureFrames> readPictureFrames(const std::string& folder) {
         std::istringstream fields(line);
         std::string name, rest;
         PictureFrame f;
-        if (!(fields >> name >> f.w >> f.h >> f.x >> f.y >> f.cw >> f.ch) || (fields >> rest) ||
-            f.w > kLargest || f.h > kLargest || !f.fits()) {
+        const bool read =
+            (fields >> name >> f.w >> f.h >> f.x >> f.y >> f.cw >> f.ch) && !(fields >> rest);
+        const int numbers[] = {f.w, f.h, f.x, f.y, f.cw, f.ch};
+        // Bounded before they are added, so no sum can overflow.
+        const bool inRange = std::all_of(std::begin(numbers), std::end(numbers),
+                                         [](int v) { return v >= 0 && v <= kLargest; });
+        if (!read || !inRange || !f.fits()) {
             std::cerr << path << " line " << number
                       << " is not FILE W H X Y CW CH with the rectangle inside W x H; skipped\n";
             continue;

@@ -160,7 +160,7 @@ TEST(PictureCache, KeepsTheLatestUnusedPicturesWithinItsBudget) {
 TEST(PictureFrameTable, BadLinesAndStaleEntriesLeaveThePictureAsStored) {
     const PictureFolder pictures("picture-frames");
     for (const char* file : {"good.png", "short.png", "extra.png", "word.png", "outside.png",
-                             "negative.png", "huge.png", "unlisted.png"})
+                             "negative.png", "huge.png", "far.png", "unlisted.png"})
         ASSERT_TRUE(pictures.write(file, 10, 8));
     ASSERT_TRUE(pictures.write("stale.png", 12, 8));
     std::ofstream(pictures.path / engine::kPictureFrameTable) << "# FILE W H X Y CW CH\n"
@@ -171,6 +171,7 @@ TEST(PictureFrameTable, BadLinesAndStaleEntriesLeaveThePictureAsStored) {
                                                                  "outside.png 40 30 35 6 10 8\n"
                                                                  "negative.png 40 30 -1 6 10 8\n"
                                                                  "huge.png 40000 30 0 0 10 8\n"
+                                                                 "far.png 40 30 2147483647 0 10 8\n"
                                                                  "\n"
                                                                  "stale.png 40 30 5 6 10 8\n"
                                                                  "missing.png 40 30 5 6 10 8\n";
@@ -182,10 +183,15 @@ TEST(PictureFrameTable, BadLinesAndStaleEntriesLeaveThePictureAsStored) {
         engine::PictureFrame frame;
     };
     const Case cases[] = {
-        {"good.png", {40, 30, 5, 6, 10, 8}},   {"short.png", {10, 8, 0, 0, 10, 8}},
-        {"extra.png", {10, 8, 0, 0, 10, 8}},   {"word.png", {10, 8, 0, 0, 10, 8}},
-        {"outside.png", {10, 8, 0, 0, 10, 8}}, {"negative.png", {10, 8, 0, 0, 10, 8}},
-        {"huge.png", {10, 8, 0, 0, 10, 8}},    {"unlisted.png", {10, 8, 0, 0, 10, 8}},
+        {"good.png", {40, 30, 5, 6, 10, 8}},
+        {"short.png", {10, 8, 0, 0, 10, 8}},
+        {"extra.png", {10, 8, 0, 0, 10, 8}},
+        {"word.png", {10, 8, 0, 0, 10, 8}},
+        {"outside.png", {10, 8, 0, 0, 10, 8}},
+        {"negative.png", {10, 8, 0, 0, 10, 8}},
+        {"huge.png", {10, 8, 0, 0, 10, 8}},
+        {"far.png", {10, 8, 0, 0, 10, 8}},
+        {"unlisted.png", {10, 8, 0, 0, 10, 8}},
         {"stale.png", {12, 8, 0, 0, 12, 8}},  // the file is not what the table says
         {"missing.png", {p, p, 0, 0, p, p}},  // the placeholder, as for any missing picture
     };
@@ -207,9 +213,9 @@ TEST(PictureFrameTable, BadLinesAndStaleEntriesLeaveThePictureAsStored) {
     alone.releaseAllBut({});
     EXPECT_EQ(alone.cachedBytes(), 10 * 8 * 4);
     const std::string told = testing::internal::GetCapturedStderr();
-    for (int line = 3; line <= 8; ++line)
+    for (int line = 3; line <= 9; ++line)
         EXPECT_NE(told.find(" line " + std::to_string(line) + " "), std::string::npos) << told;
-    for (int line : {1, 2, 9, 10, 11})
+    for (int line : {1, 2, 10, 11, 12})
         EXPECT_EQ(told.find(" line " + std::to_string(line) + " "), std::string::npos) << told;
     EXPECT_NE(told.find("stale.png"), std::string::npos) << told;
 }
