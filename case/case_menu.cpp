@@ -68,6 +68,13 @@ class CaseMenu : public app::Screen {
         // Replays the story; `intro_N` stays as the case board left it.
         enable(*intro, [this](const engine::TapEvent&) { leave(caseScene(case_, "intro")); });
         if (row.consumesBackKey) consumeBackKey();
+        // The highest open level first: the glow points the child there.
+        std::vector<std::string> next;
+        if (openC) next.push_back(caseScene(case_, "c_intro"));
+        if (openB) next.push_back(caseScene(case_, "b_help"));
+        next.push_back(caseScene(case_, "a_help"));
+        next.push_back("game_menu");
+        mayLeadTo(std::move(next));
     }
 
   private:

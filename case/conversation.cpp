@@ -112,6 +112,7 @@ class Conversation : public app::Screen {
         if (skip_) enable(*skip_, [this](const engine::TapEvent&) { skip_btn_fn(); });
         onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });
         if (script.consumesBackKey) consumeBackKey();
+        mayLeadTo({script.next});
     }
 
   private:

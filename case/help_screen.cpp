@@ -41,6 +41,7 @@ class HelpScreen : public app::Screen {
         image(picture, 0, 0);
         image("tap.png", 0, 610);
         onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });
+        mayLeadTo({level_});
     }
 
   private:

@@ -84,6 +84,7 @@ bool Director::goTo(const std::string& name, Effect effect) {
     fadeEndTicks_ = effect == Effect::Fade ? fadeStartTicks_ + FrameClock::ticksOfMs(kFadeMs) : 0;
     layer_->insert(current_->view());
     switched_ = true;
+    firstFrame_ = true;
     return true;
 }
 
@@ -101,17 +102,43 @@ void Director::afterEvent() {
         fadingOut_ = nullptr;
     }
     retired_.clear();
-    if (switched_ && !fading()) {
-        // The pictures of screens that are gone are not kept.
-        switched_ = false;
-        std::vector<DisplayObject*> shown;
-        engine_.root()->collect(shown);
-        std::set<std::string> inUse;
-        for (DisplayObject* o : shown)
-            if (o->kind() == DisplayObject::Kind::Image)
-                inUse.insert(static_cast<Image*>(o)->file());
-        engine_.images().releaseAllBut(inUse);
+    if (firstFrame_ && current_) {
+        firstFrame_ = false;
+        // What it shows at once, for the next time a screen can lead to it.
+        if (engine_.images().preparing()) {
+            std::vector<DisplayObject*> objects;
+            current_->view()->collect(objects);
+            std::vector<std::string> shown;
+            for (DisplayObject* o : objects)
+                if (o->kind() == DisplayObject::Kind::Image && o->shown())
+                    shown.push_back(static_cast<Image*>(o)->file());
+            engine_.firstPictures().learn(currentName_, shown);
+        }
     }
+    if (switched_ && !fading()) {
+        switched_ = false;
+        settlePictures();
+    }
+}
+
+void Director::prepareAhead() {
+    if (current_ && !switched_) settlePictures();
+}
+
+// The pictures of screens that are gone are not kept, except as the cache allows; those the
+// next screens show at once are decoded ahead.
+void Director::settlePictures() {
+    std::vector<DisplayObject*> objects;
+    engine_.root()->collect(objects);
+    std::set<std::string> inUse;
+    for (DisplayObject* o : objects)
+        if (o->kind() == DisplayObject::Kind::Image) inUse.insert(static_cast<Image*>(o)->file());
+    std::vector<std::string> ahead;
+    if (engine_.images().preparing() && current_)
+        for (const std::string& next : current_->leadsTo())
+            for (const std::string& picture : engine_.firstPictures().of(next))
+                ahead.push_back(picture);
+    engine_.images().releaseAllBut(inUse, ahead);
 }
 
 }  // namespace engine

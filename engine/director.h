@@ -45,6 +45,9 @@ class Director {
 
     // Called by the engine after every event and frame.
     void afterEvent();
+    // Hands the pictures of the scenes the shown one can lead to to the picture library to
+    // decode ahead, as it does after every switch once the library prepares.
+    void prepareAhead();
 
     // What a scene left behind after its teardown. By default a message on stderr; the test
     // build makes it a failure.
@@ -63,8 +66,11 @@ class Director {
     Owner nextOwner_ = 1;
     std::int64_t fadeStartTicks_ = 0;
     std::int64_t fadeEndTicks_ = 0;
+    void settlePictures();
+
     LeftoverReport report_;
     bool switched_ = false;
+    bool firstFrame_ = false;  // the new scene's first frame is yet to be seen
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ Engine::Engine(const SceneRegistry& registry, Mixer& mixer, DeviceSettings devic
       audio_(mixer, device_.resourceDir()),
       console_(config.echoConsole),
       images_(device_.resourceDir(), config.pictureCacheBytes),
+      firstPictures_(device_.resourceDir()),
       fonts_(std::move(config.font)),
       root_(std::make_shared<Group>(0)),
       overlays_(std::make_shared<Group>(0)),
@@ -34,6 +35,11 @@ void Engine::step() {
     frames_.call();
     physics_.step();
     director_.afterEvent();
+}
+
+void Engine::preparePictures() {
+    images_.startPreparing();
+    director_.prepareAhead();
 }
 
 void Engine::tap(double x, double y) {

@@ -14,6 +14,7 @@
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/display.h"
+#include "engine/first_pictures.h"
 #include "engine/fonts.h"
 #include "engine/images.h"
 #include "engine/listeners.h"
@@ -88,6 +89,11 @@ class Engine {
 
     bool exited() const { return device_.exitRequested(); }
 
+    // From now on the pictures of the scenes the shown one can lead to are decoded ahead on a
+    // worker thread (a window does this; headless runs never do).
+    void preparePictures();
+    FirstPictures& firstPictures() { return firstPictures_; }
+
   private:
     void deliverTap(const TapEvent& tap);
     void deliverKey(const KeyEvent& key);
@@ -106,6 +112,7 @@ class Engine {
     Console console_;
     Random random_;
     ImageLibrary images_;
+    FirstPictures firstPictures_;
     FontLibrary fonts_;
     std::shared_ptr<Group> root_;
     std::shared_ptr<Group> overlays_;

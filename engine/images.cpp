@@ -9,6 +9,8 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/background_decoder.h"
+
 namespace engine {
 
 namespace {
@@ -55,6 +57,7 @@ ImageLibrary::ImageLibrary(std::string resourceDir, std::int64_t cacheBytes)
       frames_(readPictureFrames(resourceDir_)) {}
 
 ImageLibrary::~ImageLibrary() {
+    decoder_.reset();
     for (auto& [name, p] : pictures_)
         if (p.surface) SDL_FreeSurface(p.surface);
 }
@@ -89,11 +92,12 @@ bool ImageLibrary::frameFromHeader(const std::string& file, Picture& p) const {
     return true;
 }
 
-SDL_Surface* ImageLibrary::surface(const std::string& file) {
-    Picture& p = entry(file);
-    if (p.surface) return p.surface;
+SDL_Surface* ImageLibrary::load(const std::string& file) const {
+    return ours(file) ? IMG_Load((resourceDir_ + "/" + file).c_str()) : nullptr;
+}
+
+void ImageLibrary::adopt(Picture& p, const std::string& file, SDL_Surface* s) {
     if (p.frame.w == 0) frameFromHeader(file, p);
-    SDL_Surface* s = ours(file) ? IMG_Load((resourceDir_ + "/" + file).c_str()) : nullptr;
     if (!s) {
         std::cerr << "missing picture " << file << " in " << resourceDir_
                   << "; showing a placeholder\n";
@@ -103,7 +107,18 @@ SDL_Surface* ImageLibrary::surface(const std::string& file) {
     p.pixels = true;
     // The decoded size is the one drawn; a header that promised another no longer counts.
     if (s->w != p.frame.cw || s->h != p.frame.ch) p.frame = whole(s->w, s->h);
-    return s;
+}
+
+SDL_Surface* ImageLibrary::surface(const std::string& file) {
+    Picture& p = entry(file);
+    if (p.surface) return p.surface;
+    SDL_Surface* s = nullptr;
+    if (!decoder_ || decoder_->claim(file, s) != BackgroundDecoder::Claim::Decoded) {
+        s = load(file);
+        ++decodedHere_;
+    }
+    adopt(p, file, s);
+    return p.surface;
 }
 
 PictureFrame ImageLibrary::frameOf(const std::string& file) {
@@ -131,19 +146,45 @@ bool ImageLibrary::decoded(const std::string& file) const {
     return it != pictures_.end() && it->second.pixels;
 }
 
-void ImageLibrary::releaseAllBut(const std::set<std::string>& inUse) {
-    std::vector<std::map<std::string, Picture>::iterator> cached;
-    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
-        Picture& p = it->second;
-        p.inUse = inUse.count(it->first) > 0;
-        if (p.inUse)
-            p.lastUse = generation_;
-        else
-            cached.push_back(it);
+std::vector<std::string> ImageLibrary::setAside(const std::set<std::string>& inUse,
+                                                const std::vector<std::string>& ahead,
+                                                std::int64_t& kept) {
+    std::vector<std::string> toDecode;
+    for (const std::string& file : ahead) {
+        if (inUse.count(file)) continue;
+        auto it = pictures_.find(file);
+        Picture fresh;
+        Picture& known = it == pictures_.end() ? fresh : it->second;
+        // A file with no readable header is left to be decoded, and reported, when it is drawn.
+        if (known.frame.w == 0 && !frameFromHeader(file, known)) continue;
+        if (known.ahead) continue;  // named twice
+        // What decoding it costs: the stored pixels, which for a trimmed picture are its content.
+        const std::int64_t bytes = std::int64_t{known.frame.cw} * known.frame.ch * 4;
+        if (kept + bytes > cacheBytes_) continue;
+        Picture& p = it == pictures_.end() ? pictures_[file] = fresh : known;
+        kept += bytes;
+        p.ahead = true;
+        p.lastUse = generation_;
+        if (!p.pixels) toDecode.push_back(file);
     }
+    return toDecode;
+}
+
+void ImageLibrary::releaseAllBut(const std::set<std::string>& inUse,
+                                 const std::vector<std::string>& ahead) {
+    for (auto& [name, p] : pictures_) {
+        p.inUse = inUse.count(name) > 0;
+        p.ahead = false;
+        if (p.inUse) p.lastUse = generation_;
+    }
+    std::int64_t kept = 0;
+    const std::vector<std::string> toDecode =
+        decoder_ ? setAside(inUse, ahead, kept) : std::vector<std::string>{};
+    std::vector<std::map<std::string, Picture>::iterator> cached;
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+        if (!it->second.inUse && !it->second.ahead) cached.push_back(it);
     std::sort(cached.begin(), cached.end(),
               [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
-    std::int64_t kept = 0;
     for (auto named : cached) {
         Picture& p = named->second;
         // A picture never decoded costs nothing to keep; neither does one that fits.
@@ -154,7 +195,40 @@ void ImageLibrary::releaseAllBut(const std::set<std::string>& inUse) {
         if (p.surface) SDL_FreeSurface(p.surface);
         pictures_.erase(named);
     }
+    if (decoder_) decoder_->request(toDecode);
     ++generation_;
+}
+
+void ImageLibrary::startPreparing() {
+    if (decoder_ || !BackgroundDecoder::supported()) return;
+    // SDL_image sets its PNG decoder up on first use, which is not safe from two threads at once.
+    IMG_Init(IMG_INIT_PNG);
+    decoder_ = std::make_unique<BackgroundDecoder>([this](const std::string& file) {
+        ++decodedAhead_;
+        return load(file);
+    });
+}
+
+std::vector<std::string> ImageLibrary::collectPrepared() {
+    std::vector<std::string> names;
+    if (!decoder_) return names;
+    for (BackgroundDecoder::Finished& f : decoder_->takeFinished()) {
+        auto it = pictures_.find(f.file);
+        const std::int64_t bytes = f.surface ? std::int64_t{f.surface->w} * f.surface->h * 4 : 0;
+        const bool wanted = it != pictures_.end() && it->second.ahead && !it->second.pixels &&
+                            (it->second.inUse || cachedBytes() + bytes <= cacheBytes_);
+        if (!wanted) {
+            if (f.surface) SDL_FreeSurface(f.surface);
+            continue;
+        }
+        adopt(it->second, f.file, f.surface);
+        names.push_back(f.file);
+    }
+    return names;
+}
+
+void ImageLibrary::waitForPreparation() {
+    if (decoder_) decoder_->waitUntilIdle();
 }
 
 std::int64_t ImageLibrary::cachedBytes() const {

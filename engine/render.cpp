@@ -120,6 +120,21 @@ void StageRenderer::dropReleasedTextures() {
     }
 }
 
+void StageRenderer::prepareTextures(double sliceMs) {
+    for (std::string& file : engine_.images().collectPrepared())
+        toUpload_.push_back(std::move(file));
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+    while (!toUpload_.empty()) {
+        const std::string file = std::move(toUpload_.front());
+        toUpload_.pop_front();
+        // One let go of since, or drawn already, needs nothing; asking would decode it here.
+        if (!engine_.images().decoded(file) || textures_.count("image:" + file)) continue;
+        imageTexture(file);
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= sliceMs * ticksPerMs) break;
+    }
+}
+
 void StageRenderer::draw() {
     dropReleasedTextures();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -3,6 +3,7 @@
 // screenshots. One drawing path, so a headless screenshot shows what the window shows.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -31,6 +32,9 @@ class StageRenderer {
 
     // Clears to black and draws every shown object, the fade veil and the overlays.
     void draw();
+    // Makes textures of the pictures decoded ahead, for about `sliceMs` (at least one), so that
+    // the screen that shows them draws its first frame at once.
+    void prepareTextures(double sliceMs);
 
   private:
     void drawObject(const DisplayObject& object);
@@ -44,6 +48,7 @@ class StageRenderer {
     Engine& engine_;
     Surfaces surfaces_;
     std::map<std::string, SDL_Texture*> textures_;
+    std::deque<std::string> toUpload_;  // decoded ahead, no texture yet
     std::uint64_t imageGeneration_ = 0;
 };
 

@@ -36,9 +36,15 @@ class Scene {
     // The group the director shows: the screen's display objects in drawing order.
     const std::shared_ptr<Group>& view() const { return view_; }
     Owner owner() const { return owner_; }
+    // The scenes this screen can lead to, the likeliest first: their pictures are decoded ahead
+    // while it shows.
+    const std::vector<std::string>& leadsTo() const { return leadsTo_; }
 
   protected:
     Engine& engine() const { return engine_; }
+
+    // Says where this screen can go next, the likeliest first; called from its constructor.
+    void mayLeadTo(std::vector<std::string> scenes) { leadsTo_ = std::move(scenes); }
 
     // A picture with its top-left corner at (x, y), put on top of the screen's group.
     std::shared_ptr<Image> image(const std::string& file, double x, double y, bool shown = true);
@@ -83,6 +89,7 @@ class Scene {
     std::vector<Handle> listeners_;
     std::vector<SoundId> sounds_;
     std::vector<Body> bodies_;
+    std::vector<std::string> leadsTo_;
 };
 
 }  // namespace engine

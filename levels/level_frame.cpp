@@ -79,6 +79,12 @@ LevelFrame::LevelFrame(engine::Engine& engine, int caseNumber, Level level)
 LevelFrame::LevelFrame(engine::Engine& engine, int caseNumber, Level level, app::AudioPlan sound)
     : app::Screen(engine), case_(caseNumber), level_(level) {
     openAudio(std::move(sound));
+    // Level A's puzzle ends in a conversation of its own, which leads back to the case menu.
+    if (level == Level::A)
+        mayLeadTo({cases::caseScene(case_, "menu")});
+    else
+        mayLeadTo({cases::caseScene(case_, level == Level::B ? "b_end" : "c_end"),
+                   cases::caseScene(case_, "menu")});
 }
 
 void LevelFrame::addBackground() { frameBackground_ = image("game_bg.png", 0, 0); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/glow_cycle.h"
 #include "app/screen.h"
@@ -85,6 +86,7 @@ class CaseBoard : public ExitDialogScreen {
 
         enableBoard();
         consumeBackKey();
+        mayLeadTo(nextScenes(newest));
     }
 
   private:
@@ -103,6 +105,16 @@ class CaseBoard : public ExitDialogScreen {
     void disableBoard() {
         for (auto& button : buttons_) disable(*button);
         disable(*back_);
+    }
+
+    // Where the open cases' buttons lead now, the newest case first.
+    std::vector<std::string> nextScenes(int newest) const {
+        const store::Flags intros = progress().read(store::Table::GameOne);
+        std::vector<std::string> scenes;
+        for (int n = newest; n >= 1; --n)
+            scenes.push_back(cases::caseScene(
+                n, intros.find("intro_" + std::to_string(n)) == 1 ? "intro" : "menu"));
+        return scenes;
     }
 
     // Into case N: its story the first time, its case menu ever after.

@@ -86,6 +86,7 @@ class MainMenu : public ExitDialogScreen {
                    [this, h = handler](const engine::TapEvent&) { (this->*h)(); });
         consumeBackKey();
         refresh();
+        mayLeadTo({"game_menu"});
     }
 
   private:

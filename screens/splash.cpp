@@ -23,6 +23,7 @@ class Splash : public app::Screen {
         if (app::soundSettingOn(save)) mixer().playOnFreeChannel(sound_, 0);
 
         after(kDisplayMs, [this] { leave("main_menu", engine::Effect::Fade); });
+        mayLeadTo({"main_menu"});
 
         // Until the main menu takes the back key over, it keeps the platform's own action.
         auto handle = std::make_shared<engine::Handle>();

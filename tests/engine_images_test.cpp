@@ -16,6 +16,7 @@
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
 #include "engine/picture_frames.h"
+#include "picture_folder.h"
 
 namespace {
 
@@ -61,22 +62,6 @@ TEST(PictureMemory, ReleasedOnceNoScreenShowsThemAndKeptWhileOneDoes) {
     EXPECT_TRUE(e.images().holds("first.png")) << "loaded again when shown again";
     EXPECT_FALSE(e.images().holds("second.png"));
 }
-
-// A folder of small pictures of known sizes, removed afterwards.
-struct PictureFolder {
-    explicit PictureFolder(const std::string& name)
-        : path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(path);
-    }
-    ~PictureFolder() { std::filesystem::remove_all(path); }
-    bool write(const std::string& file, int w, int h) const {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        const bool ok = IMG_SavePNG(s, (path / file).string().c_str()) == 0;
-        SDL_FreeSurface(s);
-        return ok;
-    }
-    std::filesystem::path path;
-};
 
 // A picture's size comes from its header, so a run that only places pictures decodes none; a
 // file that is no PNG still gets its message and the placeholder.

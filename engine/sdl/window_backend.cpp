@@ -20,6 +20,9 @@ struct Window::Recording {
 
 namespace {
 
+// Of a frame's 33 ms; one texture of a full-screen picture takes a few.
+constexpr double kTextureSliceMs = 4;
+
 constexpr const char* kNoDisplay =
     "no display to open the game's window on; to run without a window, use --headless --script "
     "FILE\n";
@@ -163,16 +166,21 @@ bool Window::step(Engine& engine) {
 }
 
 void Window::present(Engine& engine) {
-    if (!stage_)
+    if (!stage_) {
         stage_ = std::make_unique<StageRenderer>(renderer_, engine, StageRenderer::Surfaces::LetGo);
+        engine.preparePictures();
+    }
     // A frame that would draw what the window already shows is not drawn: an idle screen then
     // costs only its frame step.
     const std::uint64_t signature = stageSignature(engine);
-    if (!mustRedraw_ && signature == shownSignature_) return;
-    stage_->draw();
-    SDL_RenderPresent(renderer_);
-    shownSignature_ = signature;
-    mustRedraw_ = false;
+    if (mustRedraw_ || signature != shownSignature_) {
+        stage_->draw();
+        SDL_RenderPresent(renderer_);
+        shownSignature_ = signature;
+        mustRedraw_ = false;
+    }
+    // A small part of what is left of the frame turns pictures decoded ahead into textures.
+    stage_->prepareTextures(kTextureSliceMs);
 }
 
 }  // namespace engine
