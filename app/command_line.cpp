@@ -15,6 +15,8 @@ const char* const kUsage =
     "  --record FILE         in a window: write the player's input as a replayable script\n"
     "  --list-scenes         print the names of all scenes and exit\n"
     "  --scene NAME          start at NAME instead of the splash screen\n"
+    "  --first-pictures FILE write the pictures each scene shows at once to FILE and exit\n"
+    "                        (a step of the build; a window decodes them ahead)\n"
     "  --help                print this help and exit\n"
     "  --version             print the version and exit\n"
     "script commands, one a line:\n"
@@ -56,6 +58,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.assets)) return std::nullopt;
         } else if (a == "--record") {
             if (!value(o.record)) return std::nullopt;
+        } else if (a == "--first-pictures") {
+            if (!value(o.firstPictures)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--environment") {

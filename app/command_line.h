@@ -20,6 +20,7 @@ struct Options {
     std::string environment;
     std::string record;
     std::string scene;
+    std::string firstPictures;  // write the table of first pictures there and exit
 };
 
 // Null, with the reason in `error`, for a command line that makes no sense.

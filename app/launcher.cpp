@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/first_pictures_table.h"
 #include "app/game_font.h"
 #include "app/scene_catalogue.h"
 #include "app/startup.h"
@@ -126,6 +127,11 @@ int runGame(const Options& o) {
     if (o.listScenes) {
         for (const auto& name : registry->names()) std::cout << name << "\n";
         return 0;
+    }
+    if (!o.firstPictures.empty()) {
+        const int status = writeFirstPictures(*registry, assetsSetting(o), o.firstPictures);
+        engine::Device::shutDown();
+        return status;
     }
     if (!o.scene.empty() && !registry->find(o.scene)) {
         std::cerr << "no scene named " << o.scene << " (see --list-scenes)\n";

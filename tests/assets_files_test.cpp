@@ -30,8 +30,11 @@ std::string joined(const std::set<std::string>& names) {
 }
 
 TEST(AssetsFolder, HoldsExactlyTheExpectedFiles) {
-    std::set<std::string> expected = expectedNames(), missing = expected, extra;
+    std::set<std::string> expected = expectedNames();
     ASSERT_FALSE(expected.empty()) << "expected_assets.txt could not be read";
+    // Beside the generator's files: the table the game writes of what each scene shows at once.
+    expected.insert("first_pictures.txt");
+    std::set<std::string> missing = expected, extra;
     // Folders (the voices') hold files of their own; the list names the files in them.
     for (const auto& entry : fs::recursive_directory_iterator(DETECTIVE_ASSET_DIR)) {
         if (entry.is_directory()) continue;

@@ -29,9 +29,10 @@ started=$(date +%s)
 sh tools/web/build-libraries.sh "$out/deps" "$jobs"
 libraries_done=$(date +%s)
 
-# The assets are made by the desktop build's generator, which needs the host's cairo and pango.
+# The assets are made by the desktop build's generator, which needs the host's cairo and pango;
+# the table of the pictures each scene shows at once by the desktop game itself.
 [ -f "$host/CMakeCache.txt" ] || cmake -S . -B "$host" >/dev/null
-cmake --build "$host" --target assets -j"$jobs" >/dev/null
+cmake --build "$host" --target assets first_pictures -j"$jobs" >/dev/null
 
 out=$(cd "$out" && pwd)
 prefix=$out/deps/prefix
