@@ -1,6 +1,8 @@
-// detective_scene_walk: how long each scene takes from its switch to its first drawn frame, beside
-// a plain decode of the pictures it holds, and the peak memory of a fixed walk of scenes.
-//   xvfb-run -a -s "-screen 0 960x640x24" build/bench/detective_scene_walk
+// detective_scene_walk: how long each scene takes from its switch to its first drawn frame, cold
+// and after a screen that leads there has shown long enough to prepare its pictures, beside a
+// plain decode of the pictures it holds; and the peak memory of a fixed walk of scenes, drawn as
+// the window draws (its pictures prepared ahead; --no-prepare for a walk without).
+//   xvfb-run -a -s "-screen 0 960x640x24" build/bench/detective_scene_walk [--no-prepare]
 // With a display the frames are drawn by a hidden window's renderer, as the game draws them;
 // without one, by SDL's software renderer.
 
@@ -110,54 +112,86 @@ long peakMiB() {
     return usage.ru_maxrss / 1024;
 }
 
+// An empty screen that leads to the scene being measured.
 class Blank : public engine::Scene {
   public:
-    using engine::Scene::Scene;
+    Blank(engine::Engine& e, const std::string& next) : engine::Scene(e) { mayLeadTo({next}); }
 };
 
-// Each scene entered from an empty one in an engine of its own: nothing of it decoded before.
-void everySceneCold(const std::string& assets, Target& target) {
+struct Switch {
+    double ms = 0;
+    double decodeMs = 0;  // a plain decode of what the stage holds afterwards
+};
+
+// `name` entered from an empty screen in an engine of its own: cold, nothing of it decoded
+// before; prepared, the empty screen shown until its worker and its textures are done.
+Switch switchTo(const std::string& name, bool prepared, const std::string& assets, Target& target) {
     engine::SceneRegistry registry;
     app::registerAllScenes(registry);
     registry.add("bench_blank",
-                 {nullptr, [](engine::Engine& e) { return std::make_unique<Blank>(e); }});
-    std::printf(
-        "\n| scene | switch + first frame, cold (ms) | plain decode of its pictures (ms) |\n"
-        "|---|---|---|\n");
-    int within = 0, belowDecode = 0, count = 0;
-    double slowest = 0;
-    std::string slowestName;
-    for (const auto& name : registry.names()) {
-        if (name == "bench_blank" || name == "template") continue;
-        Folder documents;
-        engine::SimulatedMixer mixer;
-        engine::Engine e(registry, mixer, deviceIn(documents.path, assets),
-                         {false, app::gameFont()});
-        e.director().setLeftoverReport([](const std::string&, const std::string&) {});
-        app::startUp(e, "bench_blank");
-        e.step();
-        engine::StageRenderer stage(target.renderer, e);
-        stage.draw();
-        SDL_RenderPresent(target.renderer);
-        const auto start = Clock::now();
-        e.director().goTo(name, engine::Effect::None);
-        e.step();
-        stage.draw();
-        SDL_RenderPresent(target.renderer);
-        const double ms = msSince(start);
-        const double decode = plainDecodeMs(picturesOnStage(e), assets);
-        std::printf("| %s | %.1f | %.1f |\n", name.c_str(), ms, decode);
-        ++count;
-        within += ms <= 16;
-        belowDecode += ms < decode;
-        if (ms > slowest) slowest = ms, slowestName = name;
+                 {nullptr, [name](engine::Engine& e) { return std::make_unique<Blank>(e, name); }});
+    Folder documents;
+    engine::SimulatedMixer mixer;
+    engine::Engine e(registry, mixer, deviceIn(documents.path, assets), {false, app::gameFont()});
+    e.director().setLeftoverReport([](const std::string&, const std::string&) {});
+    // As the window keeps it when preparing: the texture holds the pixels.
+    engine::StageRenderer stage(
+        target.renderer, e,
+        prepared ? engine::StageRenderer::Surfaces::LetGo : engine::StageRenderer::Surfaces::Keep);
+    if (prepared) e.preparePictures();
+    app::startUp(e, "bench_blank");
+    e.step();
+    stage.draw();
+    SDL_RenderPresent(target.renderer);
+    if (prepared) {
+        e.images().waitForPreparation();
+        stage.prepareTextures(1e9);
     }
-    std::printf("\nslowest: %s %.1f ms; within 16 ms: %d of %d; below the plain decode: %d of %d\n",
-                slowestName.c_str(), slowest, within, count, belowDecode, count);
+    const auto start = Clock::now();
+    e.director().goTo(name, engine::Effect::None);
+    e.step();
+    stage.draw();
+    SDL_RenderPresent(target.renderer);
+    Switch s;
+    s.ms = msSince(start);
+    s.decodeMs = plainDecodeMs(picturesOnStage(e), assets);
+    return s;
+}
+
+void everyScene(const std::string& assets, Target& target) {
+    engine::SceneRegistry registry;
+    app::registerAllScenes(registry);
+    std::printf(
+        "\n| scene | switch + first frame, cold (ms) | prepared (ms) | plain decode of its "
+        "pictures (ms) |\n|---|---|---|---|\n");
+    int count = 0;
+    struct Tally {
+        int within = 0, belowDecode = 0;
+        double slowest = 0;
+        std::string slowestName;
+        void add(const std::string& name, const Switch& s) {
+            within += s.ms <= 16;
+            belowDecode += s.ms < s.decodeMs;
+            if (s.ms > slowest) slowest = s.ms, slowestName = name;
+        }
+    } cold, prepared;
+    for (const auto& name : registry.names()) {
+        if (name == "template") continue;
+        const Switch c = switchTo(name, false, assets, target);
+        const Switch p = switchTo(name, true, assets, target);
+        std::printf("| %s | %.1f | %.1f | %.1f |\n", name.c_str(), c.ms, p.ms, c.decodeMs);
+        ++count;
+        cold.add(name, c);
+        prepared.add(name, p);
+    }
+    for (const auto& [what, t] : {std::pair{"cold", &cold}, std::pair{"prepared", &prepared}})
+        std::printf(
+            "\n%s: slowest %s %.1f ms; within 16 ms: %d of %d; below the plain decode: %d of %d\n",
+            what, t->slowestName.c_str(), t->slowest, t->within, count, t->belowDecode, count);
 }
 
 // The walk of the headless speed benchmark, drawn frame by frame as the window draws it.
-void walk(const std::string& assets, const std::string& script, Target& target) {
+void walk(const std::string& assets, const std::string& script, bool prepare, Target& target) {
     std::ifstream in(script);
     std::stringstream source;
     source << in.rdbuf();
@@ -178,6 +212,7 @@ void walk(const std::string& assets, const std::string& script, Target& target) 
     engine::HeadlessSession session(e);
     // As the window keeps it: one renderer for the run, its textures holding the pixels.
     engine::StageRenderer stage(target.renderer, e, engine::StageRenderer::Surfaces::LetGo);
+    if (prepare) e.preparePictures();
     app::startUp(e, "game_menu");
     std::uint64_t shown = 0;
     auto frame = [&] {
@@ -186,6 +221,8 @@ void walk(const std::string& assets, const std::string& script, Target& target) 
         stage.draw();
         SDL_RenderPresent(target.renderer);
         shown = signature;
+        // What the window does with the rest of each frame.
+        if (prepare) stage.prepareTextures(4);
     };
     std::map<std::string, std::vector<double>> switches;
     const auto walkStart = Clock::now();
@@ -208,8 +245,9 @@ void walk(const std::string& assets, const std::string& script, Target& target) 
             }
         }
     }
-    std::printf("walk of %s: %.0f ms, peak memory %ld MiB (sound: %s)\n", script.c_str(),
-                msSince(walkStart), peakMiB(), sdl->ok() ? "SDL_mixer" : "simulated");
+    std::printf("walk of %s: %.0f ms, peak memory %ld MiB (sound: %s; pictures %s)\n",
+                script.c_str(), msSince(walkStart), peakMiB(),
+                sdl->ok() ? "SDL_mixer" : "simulated", prepare ? "prepared ahead" : "not prepared");
     std::printf("\n| scene | entries | first (ms) | later, median (ms) |\n|---|---|---|---|\n");
     for (auto& [name, times] : switches) {
         std::vector<double> later(times.begin() + 1, times.end());
@@ -224,16 +262,18 @@ void walk(const std::string& assets, const std::string& script, Target& target) 
 int main(int argc, char** argv) {
     std::string assets = DETECTIVE_ASSET_DIR;
     std::string script = DETECTIVE_WALK_SCRIPT;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool prepare = true;
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--assets") assets = argv[i + 1];
-        if (arg == "--script") script = argv[i + 1];
+        if (arg == "--no-prepare") prepare = false;
+        if (arg == "--assets" && i + 1 < argc) assets = argv[++i];
+        if (arg == "--script" && i + 1 < argc) script = argv[++i];
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Target target;
     std::printf("drawn by SDL's %s renderer\n", target.name.c_str());
-    walk(assets, script, target);
-    everySceneCold(assets, target);
+    walk(assets, script, prepare, target);
+    everyScene(assets, target);
     engine::Device::shutDown();
     return 0;
 }
