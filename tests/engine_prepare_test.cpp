@@ -12,11 +12,13 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/simulated_mixer.h"
 #include "engine/background_decoder.h"
 #include "engine/engine.h"
+#include "engine/picture_frames.h"
 #include "engine/render.h"
 #include "picture_folder.h"
 
@@ -145,6 +147,8 @@ struct PreparedGame {
                                   std::tuple{"old.png", 10, 10}})
             EXPECT_TRUE(folder.write(name, w, h));
         if (table) std::ofstream(folder.path / engine::FirstPictures::kFileName) << table;
+        // r1 is stored trimmed: its 10 x 5 pixels lie within a picture of 40 x 20.
+        std::ofstream(folder.path / engine::kPictureFrameTable) << "r1.png 40 20 5 5 10 5\n";
         for (const auto& [name, plan] : kScenes)
             registry.add(name, {nullptr, [&plan](engine::Engine& e) {
                                     return std::make_unique<Showing>(e, plan);
@@ -213,6 +217,9 @@ TEST(PreparedPictures, TheNextScenesFirstPicturesAreDecodedAheadAndTheSwitchDeco
     EXPECT_FALSE(images.holds("gone.png")) << "no file: left to be reported when drawn";
     EXPECT_EQ(images.decodes().here, 1) << "the hub's own picture, drawn";
     EXPECT_EQ(images.decodes().ahead, 3);
+    // Decoded ahead through the same path as when drawn: a trimmed picture keeps its frame.
+    const engine::PictureFrame r1 = images.frameOf("r1.png");
+    EXPECT_EQ(std::tuple(r1.w, r1.h, r1.x, r1.y, r1.cw, r1.ch), std::tuple(40, 20, 5, 5, 10, 5));
     auto count = [](const std::string& said, const std::string& what) {
         int n = 0;
         for (auto at = said.find(what); at != std::string::npos; at = said.find(what, at + 1)) ++n;
