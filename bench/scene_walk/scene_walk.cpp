@@ -121,6 +121,7 @@ class Blank : public engine::Scene {
 struct Switch {
     double ms = 0;
     double decodeMs = 0;  // a plain decode of what the stage holds afterwards
+    int decodedHere = 0;  // pictures the switch and its frame decoded on the main thread
 };
 
 // `name` entered from an empty screen in an engine of its own: cold, nothing of it decoded
@@ -147,6 +148,7 @@ Switch switchTo(const std::string& name, bool prepared, const std::string& asset
         e.images().waitForPreparation();
         stage.prepareTextures(1e9);
     }
+    const int decodedBefore = e.images().decodes().here;
     const auto start = Clock::now();
     e.director().goTo(name, engine::Effect::None);
     e.step();
@@ -154,6 +156,7 @@ Switch switchTo(const std::string& name, bool prepared, const std::string& asset
     SDL_RenderPresent(target.renderer);
     Switch s;
     s.ms = msSince(start);
+    s.decodedHere = e.images().decodes().here - decodedBefore;
     s.decodeMs = plainDecodeMs(picturesOnStage(e), assets);
     return s;
 }
@@ -162,8 +165,8 @@ void everyScene(const std::string& assets, Target& target) {
     engine::SceneRegistry registry;
     app::registerAllScenes(registry);
     std::printf(
-        "\n| scene | switch + first frame, cold (ms) | prepared (ms) | plain decode of its "
-        "pictures (ms) |\n|---|---|---|---|\n");
+        "\n| scene | switch + first frame, cold (ms) | prepared (ms) | pictures the prepared "
+        "switch decoded | plain decode of its pictures (ms) |\n|---|---|---|---|---|\n");
     int count = 0;
     struct Tally {
         int within = 0, belowDecode = 0;
@@ -179,7 +182,8 @@ void everyScene(const std::string& assets, Target& target) {
         if (name == "template") continue;
         const Switch c = switchTo(name, false, assets, target);
         const Switch p = switchTo(name, true, assets, target);
-        std::printf("| %s | %.1f | %.1f | %.1f |\n", name.c_str(), c.ms, p.ms, c.decodeMs);
+        std::printf("| %s | %.1f | %.1f | %d | %.1f |\n", name.c_str(), c.ms, p.ms, p.decodedHere,
+                    c.decodeMs);
         ++count;
         cold.add(name, c);
         prepared.add(name, p);
