@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -45,9 +47,10 @@ TEST(AssetsFolder, HoldsExactlyTheExpectedFiles) {
     EXPECT_TRUE(extra.empty()) << "generated but named nowhere:" << joined(extra);
 }
 
-// Every picture is stored trimmed to the pixels with any opacity: a trimmed one has such a pixel
-// on each edge of what is stored and lies inside its full size; one the table does not list has
-// such a pixel on each of its edges, so trimming would not have made it smaller.
+// Every picture is stored trimmed to the pixels with any opacity plus one transparent pixel on
+// each side, where the picture has room: the stored pixels' opaque box lies exactly one pixel in
+// from each edge of what is stored, or at most one where that edge is the picture's own. A picture
+// with nothing in it is stored as one transparent pixel.
 TEST(AssetsFolder, PicturesAreStoredTrimmedAsTheFrameTableSays) {
     const auto frames = engine::readPictureFrames(DETECTIVE_ASSET_DIR);
     ASSERT_TRUE(frames) << "the generator writes " << engine::kPictureFrameTable;
@@ -59,30 +62,34 @@ TEST(AssetsFolder, PicturesAreStoredTrimmedAsTheFrameTableSays) {
         ASSERT_TRUE(raw);
         SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(raw);
-        auto opaque = [s](int x, int y) {
-            return (static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] >> 24) > 0;
-        };
-        auto anyAlong = [&](int x0, int y0, int dx, int dy, int n) {
-            for (int k = 0; k < n; ++k)
-                if (opaque(x0 + k * dx, y0 + k * dy)) return true;
-            return false;
-        };
-        const auto f = frames->find(name);
-        const bool empty = f != frames->end() && s->w == 1 && s->h == 1 && !opaque(0, 0);
-        if (f != frames->end()) {
+        int left = s->w, right = -1, top = s->h, bottom = -1;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                if ((static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] >> 24) ==
+                    0)
+                    continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        engine::PictureFrame f{s->w, s->h, 0, 0, s->w, s->h};
+        if (const auto entry = frames->find(name); entry != frames->end()) {
             ++listed;
-            EXPECT_EQ(s->w, f->second.cw);
-            EXPECT_EQ(s->h, f->second.ch);
-            EXPECT_TRUE(f->second.cw < f->second.w || f->second.ch < f->second.h)
-                << "listed but stored whole";
-        }
-        if (!empty) {
-            EXPECT_TRUE(anyAlong(0, 0, 1, 0, s->w)) << "top edge";
-            EXPECT_TRUE(anyAlong(0, s->h - 1, 1, 0, s->w)) << "bottom edge";
-            EXPECT_TRUE(anyAlong(0, 0, 0, 1, s->h)) << "left edge";
-            EXPECT_TRUE(anyAlong(s->w - 1, 0, 0, 1, s->h)) << "right edge";
+            f = entry->second;
+            EXPECT_EQ(s->w, f.cw);
+            EXPECT_EQ(s->h, f.ch);
+            EXPECT_TRUE(f.cw < f.w || f.ch < f.h) << "listed but stored whole";
         }
         SDL_FreeSurface(s);
+        if (right < 0) {
+            EXPECT_TRUE(f.cw == 1 && f.ch == 1) << "nothing in it, yet stored larger";
+            continue;
+        }
+        // The margin between the opaque box and one edge of what is stored.
+        auto margin = [](int gap, bool pictureEdge) { return pictureEdge ? gap <= 1 : gap == 1; };
+        EXPECT_TRUE(margin(left, f.x == 0)) << "left " << left;
+        EXPECT_TRUE(margin(top, f.y == 0)) << "top " << top;
+        EXPECT_TRUE(margin(f.cw - 1 - right, f.x + f.cw == f.w)) << "right " << right;
+        EXPECT_TRUE(margin(f.ch - 1 - bottom, f.y + f.ch == f.h)) << "bottom " << bottom;
     }
     EXPECT_EQ(listed, static_cast<int>(frames->size())) << "the table lists pictures not made";
 }

@@ -80,14 +80,15 @@ struct FixturePicture {
     const char* file;
     int w, h;
     Rect content;  // where the pixels with any opacity lie
+    Rect stored;   // as the generator stores it: one transparent pixel round, where there is room
 };
 
 // Content off centre at odd places; content against the right and bottom edges of an odd size;
 // nothing at all (stored as one transparent pixel).
 const FixturePicture kPictures[] = {
-    {"badge.png", 96, 72, {21, 13, 47, 37}},
-    {"corner.png", 75, 53, {40, 30, 35, 23}},
-    {"empty.png", 50, 40, {0, 0, 1, 1}},
+    {"badge.png", 96, 72, {21, 13, 47, 37}, {20, 12, 49, 39}},
+    {"corner.png", 75, 53, {40, 30, 35, 23}, {39, 29, 36, 24}},
+    {"empty.png", 50, 40, {0, 0, 0, 0}, {0, 0, 1, 1}},
 };
 
 // The same pictures stored whole in one folder, trimmed with their table in the other.
@@ -96,12 +97,11 @@ struct PicturePair {
         std::ofstream table(trimmed.path / engine::kPictureFrameTable);
         table << "# the fixture's pictures\n";
         for (const FixturePicture& p : kPictures) {
-            SurfacePtr full = p.file == std::string("empty.png") ? rgbaSurface(p.w, p.h)
-                                                                 : drawPicture(p.w, p.h, p.content);
+            SurfacePtr full = drawPicture(p.w, p.h, p.content);
             ok = ok && save(full.get(), whole.path / p.file) &&
-                 save(cut(full.get(), p.content).get(), trimmed.path / p.file);
-            table << p.file << " " << p.w << " " << p.h << " " << p.content.x << " " << p.content.y
-                  << " " << p.content.w << " " << p.content.h << "\n";
+                 save(cut(full.get(), p.stored).get(), trimmed.path / p.file);
+            table << p.file << " " << p.w << " " << p.h << " " << p.stored.x << " " << p.stored.y
+                  << " " << p.stored.w << " " << p.stored.h << "\n";
         }
     }
     Folder whole{"pictures-whole"}, trimmed{"pictures-trimmed"};
@@ -121,6 +121,8 @@ struct Placement {
     int reach;
     double groupRotation = 0, groupScale = 1, groupAlpha = 1;
 };
+
+constexpr int kW = engine::StageRenderer::kWidth, kH = engine::StageRenderer::kHeight;
 
 // One engine over one folder with one picture placed on its stage.
 class Stage {
@@ -160,6 +162,16 @@ class Stage {
             for (int x = 0; x < s->w; ++x) pixels.push_back(pixel(s.get(), x, y));
         return pixels;
     }
+    // Drawn by `renderer` as the window draws, read back.
+    std::vector<std::uint32_t> drawn(SDL_Renderer* renderer) {
+        std::vector<std::uint32_t> pixels(kW * kH);
+        engine::StageRenderer stage(renderer, engine_);
+        stage.draw();
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                 kW * 4) != 0)
+            pixels.clear();
+        return pixels;
+    }
     bool hits(double x, double y) {
         const int before = taps_;
         engine_.tap(x, y);
@@ -176,8 +188,6 @@ class Stage {
     std::shared_ptr<engine::Image> image_;
     int taps_ = 0;
 };
-
-constexpr int kW = engine::StageRenderer::kWidth, kH = engine::StageRenderer::kHeight;
 
 // What a screen pixel shows over the black background: nothing, or the picture's pixel at (x, y),
 // exactly where the picture was opaque and fully shown (blue is 255), else to within a pixel.
@@ -321,6 +331,50 @@ TEST(TrimmedPicture, MirroredAndTurnedPicturesShowEachPixelWhereTheTransformPuts
             EXPECT_NEAR(s.x, c.px, 1);
             EXPECT_NEAR(s.y, c.py, 1);
         }
+}
+
+// The window's own renderer (OpenGL where there is a display) draws with linear filtering, which
+// blends each edge pixel with its neighbour: the transparent pixel stored round a trimmed
+// picture's content is what that neighbour was in the whole picture. Drawn exactly as the whole
+// picture wherever the software renderer draws exactly; where it resamples, the turned or scaled
+// rectangle's texture coordinates round by at most one level. Runs under a display only (the
+// suite runs it under a virtual X server: window_trimmed_pictures).
+TEST(TrimmedPictureInWindow, DrawnAsTheWholeOne) {
+    const char* driver = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
+    if (!driver || std::string(driver) == "dummy" || std::string(driver) == "offscreen")
+        GTEST_SKIP() << "no display";
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the window sets it
+    SDL_Window* window = SDL_CreateWindow("trimmed", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!renderer) {
+        if (window) SDL_DestroyWindow(window);
+        GTEST_SKIP() << "no renderer for a window: " << SDL_GetError();
+    }
+    const PicturePair pair;
+    ASSERT_TRUE(pair.ok);
+    for (const FixturePicture& picture : kPictures)
+        for (const Placement& p : kPlacements) {
+            SCOPED_TRACE(std::string(picture.file) + " " + p.what);
+            Stage whole(pair.whole.path, picture.file, p),
+                trimmed(pair.trimmed.path, picture.file, p);
+            const auto expected = whole.drawn(renderer);
+            const auto got = trimmed.drawn(renderer);
+            ASSERT_EQ(expected.size(), std::size_t(kW * kH));
+            ASSERT_EQ(got.size(), expected.size());
+            int differing = 0, most = 0;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                differing += got[i] != expected[i];
+                for (int shift = 0; shift < 32; shift += 8)
+                    most = std::max(most, std::abs(int((got[i] >> shift) & 255) -
+                                                   int((expected[i] >> shift) & 255)));
+            }
+            if (p.reach == 0)
+                EXPECT_EQ(differing, 0);
+            else
+                EXPECT_LE(most, 1) << differing << " pixels differ";
+        }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
 }
 
 }  // namespace

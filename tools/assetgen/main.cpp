@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
         }
         if (!o.sheet.empty()) thumbs[i] = {p.name, p.size, makeThumbnail(canvas)};
         if (o.out.empty()) return true;
-        stored[i] = {p.name, p.size, contentBox(canvas, kTrimAlign)};
+        stored[i] = {p.name, p.size, contentBox(canvas)};
         return writeTrimmedPng(canvas, stored[i].stored, (fs::path(o.out) / p.name).string(),
                                message);
     };

@@ -6,7 +6,7 @@
 
 namespace assetgen {
 
-Box contentBox(const Canvas& canvas, int align) {
+Box contentBox(const Canvas& canvas) {
     cairo_surface_flush(canvas.surface());
     const auto* data = cairo_image_surface_get_data(canvas.surface());
     const int stride = cairo_image_surface_get_stride(canvas.surface());
@@ -23,12 +23,8 @@ Box contentBox(const Canvas& canvas, int align) {
         }
     }
     if (right < 0) return {0, 0, 1, 1};
-    auto down = [align](int v) { return v / align * align; };
-    auto up = [align](int v, int limit) {
-        return std::min(limit, (v + align - 1) / align * align);
-    };
-    const int x0 = down(left), y0 = down(top);
-    return {x0, y0, up(right + 1, w) - x0, up(bottom + 1, h) - y0};
+    const int x0 = std::max(0, left - 1), y0 = std::max(0, top - 1);
+    return {x0, y0, std::min(w, right + 2) - x0, std::min(h, bottom + 2) - y0};
 }
 
 bool writeTrimmedPng(const Canvas& canvas, const Box& box, const std::string& path,

@@ -10,12 +10,12 @@
 
 namespace assetgen {
 
-// The grid the stored boxes' edges keep to (see contentBox).
-inline constexpr int kTrimAlign = 1;
-
-// The smallest box holding every pixel with any opacity, its edges moved outward to multiples of
-// `align` (kept inside the canvas). A picture with nothing in it keeps a 1 x 1 box at its corner.
-Box contentBox(const Canvas& canvas, int align);
+// The smallest box holding every pixel with any opacity, grown by one transparent pixel on each
+// side where the canvas has one: the window draws with linear filtering, which blends an edge
+// pixel with its neighbour outside; with that neighbour stored, a picture drawn between whole
+// points or scaled blends exactly as the whole picture did. A picture with nothing in it keeps a
+// 1 x 1 box at its corner.
+Box contentBox(const Canvas& canvas);
 
 // Writes only the box's pixels.
 bool writeTrimmedPng(const Canvas& canvas, const Box& box, const std::string& path,
