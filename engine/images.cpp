@@ -152,16 +152,17 @@ std::vector<std::string> ImageLibrary::setAside(const std::set<std::string>& inU
     std::vector<std::string> toDecode;
     for (const std::string& file : ahead) {
         if (inUse.count(file)) continue;
-        auto it = pictures_.find(file);
-        Picture fresh;
-        Picture& known = it == pictures_.end() ? fresh : it->second;
+        const bool known = pictures_.count(file) > 0;
+        Picture& p = pictures_[file];
         // A file with no readable header is left to be decoded, and reported, when it is drawn.
-        if (known.frame.w == 0 && !frameFromHeader(file, known)) continue;
-        if (known.ahead) continue;  // named twice
+        if (p.frame.w == 0 && !frameFromHeader(file, p)) {
+            if (!known) pictures_.erase(file);
+            continue;
+        }
+        if (p.ahead) continue;  // named twice
         // What decoding it costs: the stored pixels, which for a trimmed picture are its content.
-        const std::int64_t bytes = std::int64_t{known.frame.cw} * known.frame.ch * 4;
+        const std::int64_t bytes = std::int64_t{p.frame.cw} * p.frame.ch * 4;
         if (kept + bytes > cacheBytes_) continue;
-        Picture& p = it == pictures_.end() ? pictures_[file] = fresh : known;
         kept += bytes;
         p.ahead = true;
         p.lastUse = generation_;
