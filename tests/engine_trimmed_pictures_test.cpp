@@ -266,14 +266,23 @@ const Placement kPlacements[] = {
     {"mirrored, tilted and halved", Anchor::Centre, 0, 0, 25, -0.5, 0.5, 1, 4},
 };
 
-TEST(TrimmedPicture, DrawnAndTappedExactlyAsTheWholeOne) {
-    const PicturePair pair;
-    ASSERT_TRUE(pair.ok);
+// Runs `check` for every fixture picture in every placement, on a stage over each folder.
+template <typename Check>
+void everyCase(const PicturePair& pair, Check check) {
     for (const FixturePicture& picture : kPictures)
         for (const Placement& p : kPlacements) {
             SCOPED_TRACE(std::string(picture.file) + " " + p.what);
             Stage whole(pair.whole.path, picture.file, p),
                 trimmed(pair.trimmed.path, picture.file, p);
+            check(picture, p, whole, trimmed);
+        }
+}
+
+TEST(TrimmedPicture, DrawnAndTappedExactlyAsTheWholeOne) {
+    const PicturePair pair;
+    ASSERT_TRUE(pair.ok);
+    everyCase(
+        pair, [&](const FixturePicture& picture, const Placement& p, Stage& whole, Stage& trimmed) {
             EXPECT_EQ(trimmed.image().width(), picture.w) << "placed at its full size";
             EXPECT_EQ(trimmed.image().height(), picture.h);
             const auto expected = whole.shot(pair.whole.path / "shot.png");
@@ -299,7 +308,7 @@ TEST(TrimmedPicture, DrawnAndTappedExactlyAsTheWholeOne) {
                 }
             EXPECT_GT(hits, 0);
             EXPECT_EQ(tapsDiffering, 0);
-        }
+        });
 }
 
 // A mirrored picture is drawn mirrored, not turned upside down: each case's screen point, off the
@@ -352,27 +361,23 @@ TEST(TrimmedPictureInWindow, DrawnAsTheWholeOne) {
     }
     const PicturePair pair;
     ASSERT_TRUE(pair.ok);
-    for (const FixturePicture& picture : kPictures)
-        for (const Placement& p : kPlacements) {
-            SCOPED_TRACE(std::string(picture.file) + " " + p.what);
-            Stage whole(pair.whole.path, picture.file, p),
-                trimmed(pair.trimmed.path, picture.file, p);
-            const auto expected = whole.drawn(renderer);
-            const auto got = trimmed.drawn(renderer);
-            ASSERT_EQ(expected.size(), std::size_t(kW * kH));
-            ASSERT_EQ(got.size(), expected.size());
-            int differing = 0, most = 0;
-            for (std::size_t i = 0; i < got.size(); ++i) {
-                differing += got[i] != expected[i];
-                for (int shift = 0; shift < 32; shift += 8)
-                    most = std::max(most, std::abs(int((got[i] >> shift) & 255) -
-                                                   int((expected[i] >> shift) & 255)));
-            }
-            if (p.reach == 0)
-                EXPECT_EQ(differing, 0);
-            else
-                EXPECT_LE(most, 1) << differing << " pixels differ";
+    everyCase(pair, [&](const FixturePicture&, const Placement& p, Stage& whole, Stage& trimmed) {
+        const auto expected = whole.drawn(renderer);
+        const auto got = trimmed.drawn(renderer);
+        ASSERT_EQ(expected.size(), std::size_t(kW * kH));
+        ASSERT_EQ(got.size(), expected.size());
+        int differing = 0, most = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            differing += got[i] != expected[i];
+            for (int shift = 0; shift < 32; shift += 8)
+                most = std::max(most, std::abs(int((got[i] >> shift) & 255) -
+                                               int((expected[i] >> shift) & 255)));
         }
+        if (p.reach == 0)
+            EXPECT_EQ(differing, 0);
+        else
+            EXPECT_LE(most, 1) << differing << " pixels differ";
+    });
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
 }
