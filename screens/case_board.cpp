@@ -43,6 +43,14 @@ constexpr BoardRow kBoardRows[] = {
 // Long enough that the tap on the dialog's no button is over before the buttons under it listen.
 constexpr std::int64_t kReopenMs = 200;
 
+// The row that reads 1 until case N's story has been opened.
+std::string introRow(int caseNumber) { return "intro_" + std::to_string(caseNumber); }
+
+// Where case N's button leads: its story the first time, its case menu ever after.
+std::string entryScene(int caseNumber, bool firstVisit) {
+    return cases::caseScene(caseNumber, firstVisit ? "intro" : "menu");
+}
+
 class CaseBoard : public ExitDialogScreen {
   public:
     explicit CaseBoard(engine::Engine& engine) : ExitDialogScreen(engine) {
@@ -112,21 +120,19 @@ class CaseBoard : public ExitDialogScreen {
         const store::Flags intros = progress().read(store::Table::GameOne);
         std::vector<std::string> scenes;
         for (int n = newest; n >= 1; --n)
-            scenes.push_back(cases::caseScene(
-                n, intros.find("intro_" + std::to_string(n)) == 1 ? "intro" : "menu"));
+            scenes.push_back(entryScene(n, intros.find(introRow(n)) == 1));
         return scenes;
     }
 
-    // Into case N: its story the first time, its case menu ever after.
+    // Into case N, reading its story as opened the first time.
     void game_N_btn_fn(int caseNumber) {
-        const std::string introRow = "intro_" + std::to_string(caseNumber);
-        const std::optional<int> intro = progress().flag(store::Table::GameOne, introRow);
+        const std::string row = introRow(caseNumber);
+        const std::optional<int> intro = progress().flag(store::Table::GameOne, row);
         if (!intro)
-            std::cerr << "the save file has no usable row " << introRow
-                      << "; opening the case menu\n";
+            std::cerr << "the save file has no usable row " << row << "; opening the case menu\n";
         const bool firstVisit = intro == 1;
-        if (firstVisit) progress().set(store::Table::GameOne, introRow, 0);
-        leave(cases::caseScene(caseNumber, firstVisit ? "intro" : "menu"));
+        if (firstVisit) progress().set(store::Table::GameOne, row, 0);
+        leave(entryScene(caseNumber, firstVisit));
     }
 
     void back_btn_fn() { leave("main_menu"); }
