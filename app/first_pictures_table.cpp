@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "app/game_font.h"
-#include "app/screen.h"
+#include "game/game_font.h"
+#include "game/screen.h"
 #include "app/startup.h"
 #include "engine/headless/runtime.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/first_pictures_table.h"
-#include "app/game_font.h"
+#include "game/game_font.h"
 #include "app/scene_catalogue.h"
 #include "app/startup.h"
 #include "engine/audio/sdl_mixer.h"

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/screen.h"
+#include "game/screen.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/template_scene.h"
 
-#include "app/screen.h"
+#include "game/screen.h"
 
 namespace app {
 

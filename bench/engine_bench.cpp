@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/game_font.h"
+#include "game/game_font.h"
 #include "app/scene_catalogue.h"
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_font.h"
+#include "game/game_font.h"
 #include "app/scene_catalogue.h"
-#include "app/screen.h"
+#include "game/screen.h"
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/glow_cycle.h"
-#include "app/screen.h"
+#include "game/glow_cycle.h"
+#include "game/screen.h"
 #include "case/case_names.h"
 
 namespace cases {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/screen.h"
+#include "game/screen.h"
 #include "case/case_names.h"
 
 namespace cases {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen.h"
+#include "game/screen.h"
 #include "case/case_names.h"
 
 namespace cases {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen.h"
-#include "app/screen_audio.h"
+#include "game/screen.h"
+#include "game/screen_audio.h"
 #include "engine/random.h"
 
 namespace levels {

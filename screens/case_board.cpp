@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/glow_cycle.h"
-#include "app/screen.h"
+#include "game/glow_cycle.h"
+#include "game/screen.h"
 #include "case/case_names.h"
 #include "screens/dialog_layout.h"
 #include "screens/exit_dialog.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/screen.h"
+#include "game/screen.h"
 
 namespace screens {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/screen.h"
+#include "game/screen.h"
 #include "screens/dialog_layout.h"
 #include "screens/exit_dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/screen.h"
+#include "game/screen.h"
 
 namespace screens {
 

@@ -2,7 +2,7 @@
 // start-up request before the splash screen, the simulator's notice, the listener's answers to
 // the service's events, and the client's initialisation with the publisher identifier.
 
-#include "app/advert_step.h"
+#include "game/advert_step.h"
 
 #include <gtest/gtest.h>
 

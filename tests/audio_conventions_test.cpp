@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_audio.h"
+#include "game/screen_audio.h"
 #include "engine/audio/simulated_mixer.h"
 #include "game_harness.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game_font.h"
+#include "game/game_font.h"
 #include "app/scene_catalogue.h"
-#include "app/screen.h"
+#include "game/screen.h"
 #include "app/startup.h"
 #include "engine/engine.h"
 #include "engine/headless/runtime.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen.h"
+#include "game/screen.h"
 #include "game_harness.h"
 
 namespace {

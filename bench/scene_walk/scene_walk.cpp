@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_font.h"
+#include "game/game_font.h"
 #include "app/scene_catalogue.h"
 #include "app/startup.h"
 #include "engine/audio/sdl_mixer.h"

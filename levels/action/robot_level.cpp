@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/screen.h"
+#include "game/screen.h"
 #include "case/case_names.h"
 #include "levels/level_frame.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen.h"
+#include "game/screen.h"
 #include "case/case_names.h"
 #include "engine/geometry.h"
 #include "levels/puzzle/puzzle_frame.h"

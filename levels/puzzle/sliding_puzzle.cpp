@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen.h"
+#include "game/screen.h"
 #include "case/case_names.h"
 #include "levels/puzzle/grid_pieces.h"
 #include "levels/puzzle/puzzle_frame.h"

@@ -1,4 +1,4 @@
-#include "app/screen_audio.h"
+#include "game/screen_audio.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "app/screen.h"
+#include "game/screen.h"
 
 namespace app {
 

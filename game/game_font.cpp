@@ -1,4 +1,4 @@
-#include "app/game_font.h"
+#include "game/game_font.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/glow_cycle.h"
+#include "game/glow_cycle.h"
 
 namespace app {
 

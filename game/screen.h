@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "app/advert_step.h"
-#include "app/screen_audio.h"
+#include "game/advert_step.h"
+#include "game/screen_audio.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/scene_registry.h"

@@ -1,4 +1,4 @@
-#include "app/advert_step.h"
+#include "game/advert_step.h"
 
 #include <memory>
 
