@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/screen.h"
 #include "case/case_names.h"
+#include "game/screen.h"
 
 namespace cases {
 
@@ -103,9 +103,16 @@ class Conversation : public app::Screen {
         plan.music = script.music;
         for (int k = 1; k <= static_cast<int>(script.speakers.size()); ++k)
             plan.voices.push_back(voiceOf(k));
+        if (!script.praise.empty()) {
+            plan.voices.push_back(script.praise);
+            app::withCheer(plan);
+        }
         openAudio(plan);
         for (const ConversationPicture& picture : picturesOf(script)) build(picture);
-        showStep(script.opening);
+        if (script.praise.empty())
+            showStep(script.opening);
+        else
+            praiseTheWin();
         if (script.write) progress().set(script.write->table, script.write->row, 1);
 
         // A conversation without a skip button is left only by its taps.
@@ -130,11 +137,24 @@ class Conversation : public app::Screen {
     // Shows the step's line and speaker, and hides every other line and character; the line is
     // read aloud as it shows, and a step without one silences the line before.
     void showStep(const Step& step) {
-        for (auto& [picture, image] : shown_) image->alpha = shownAt(picture, step) ? 1 : 0;
+        showPictures(step);
         if (step.line == 0)
             audio().stopVoice();
         else
             audio().speak(voiceOf(step.line));
+    }
+
+    void showPictures(const Step& step) {
+        for (auto& [picture, image] : shown_) image->alpha = shownAt(picture, step) ? 1 : 0;
+    }
+
+    // The cheer, then the praise, then the opening's line, one after another; a tap goes on to
+    // the next line at once as ever.
+    void praiseTheWin() {
+        showPictures(script_.opening);
+        audio().cheer();
+        audio().speakInTurn(script_.praise);
+        if (script_.opening.line != 0) audio().speakInTurn(voiceOf(script_.opening.line));
     }
 
     void skip_btn_fn() { leave(script_.next); }

@@ -43,6 +43,9 @@ struct ConversationScript {
     int startCount = 0;
     Step opening;  // what shows before the first tap counts
     std::string music;
+    // The voice of a won level's praise, said with the win's cheer before the first line's voice;
+    // empty for a conversation that praises nothing.
+    std::string praise;
     std::optional<SaveWrite> write;  // done on entry, so skipping keeps it
     std::string next;
     bool consumesBackKey = false;

@@ -3,6 +3,7 @@
 
 #include "case/case_names.h"
 #include "case/conversation.h"
+#include "game/screen_audio.h"
 
 namespace cases {
 
@@ -122,6 +123,11 @@ std::vector<Layer> layersOf(SkipPlace skip) {
     return {Background, Lines, Cast, Skip, Shade};
 }
 
+// The praise each kind of win earns; its words stand in the story file under the same key.
+std::string praiseOf(Level level) {
+    return app::voiceFileOf(level == Level::B ? "praise_found_them_all" : "praise_well_done");
+}
+
 ConversationScript scriptOf(const EndScreenRow& row) {
     const bool afterB = row.level == Level::B;
     const std::string scene = caseScene(row.caseNumber, afterB ? "b_end" : "c_end");
@@ -140,6 +146,7 @@ ConversationScript scriptOf(const EndScreenRow& row) {
         .startCount = startCount,
         .opening = opening,
         .music = afterB ? kConversationStartMusic : kConversationEndMusic,
+        .praise = praiseOf(row.level),
         .write = row.write,
         .next = afterB ? caseScene(row.caseNumber, "menu") : std::string("game_menu"),
         .consumesBackKey = false,

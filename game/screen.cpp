@@ -22,7 +22,8 @@ Screen::Screen(engine::Engine& engine)
 
 void Screen::openAudio(AudioPlan plan) {
     audio_.emplace(
-        mixer(), [this](const std::string& file) { return loadSound(file); }, std::move(plan));
+        mixer(), [this](const std::string& file) { return loadSound(file); }, std::move(plan),
+        [this](std::function<void()> fn) { return onFrame(std::move(fn)); });
     audio_->open(soundSettingOn(progress()));
 }
 

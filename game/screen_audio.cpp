@@ -14,8 +14,10 @@ std::string voiceFileOf(const std::string& picture) {
     return "voices/" + picture.substr(0, dot) + ".mp3";
 }
 
-ScreenAudio::ScreenAudio(engine::Mixer& mixer, Loader load, AudioPlan plan)
-    : mixer_(mixer), load_(std::move(load)), plan_(std::move(plan)) {}
+void withCheer(AudioPlan& plan) { plan.effects.push_back({kCheerSound}); }
+
+ScreenAudio::ScreenAudio(engine::Mixer& mixer, Loader load, AudioPlan plan, FrameHook onFrame)
+    : mixer_(mixer), load_(std::move(load)), plan_(std::move(plan)), onFrame_(std::move(onFrame)) {}
 
 void ScreenAudio::setVolumes(double music, double others) {
     if (music_) mixer_.setVolume(kMusic, music);
@@ -75,8 +77,13 @@ void ScreenAudio::jingle(const std::string& file, int cutoffMs) {
         std::cerr << "jingle " << file << " is not among this screen's sounds; nothing plays\n";
         return;
     }
-    mixer_.playOnFreeChannel(sound, cutoffMs);
+    const int channel = mixer_.playOnFreeChannel(sound, cutoffMs);
+    if (channel == 0) return;
+    jingleChannel_ = channel;
+    jingleSound_ = sound;
 }
+
+void ScreenAudio::cheer() { jingle(kCheerSound, 0); }
 
 void ScreenAudio::pauseMusic() {
     if (music_) mixer_.pause(kMusic);
@@ -84,12 +91,40 @@ void ScreenAudio::pauseMusic() {
 
 void ScreenAudio::speak(const std::string& file) {
     stopVoice();
-    if (!on_) return;
+    if (on_) sayNow(file);
+}
+
+void ScreenAudio::sayNow(const std::string& file) {
     for (std::size_t i = 0; i < voices_.size(); ++i)
         if (plan_.voices[i] == file) mixer_.play(voices_[i], kVoice, engine::Plays::once());
 }
 
-void ScreenAudio::stopVoice() { mixer_.stop(kVoice); }
+bool ScreenAudio::quiet() const {
+    const bool jingleOver = jingleChannel_ == 0 ||
+                            mixer_.state(jingleChannel_) != engine::ChannelState::Playing ||
+                            mixer_.soundOn(jingleChannel_) != jingleSound_;
+    return jingleOver && mixer_.state(kVoice) == engine::ChannelState::Free;
+}
+
+void ScreenAudio::speakInTurn(const std::string& file) {
+    if (!on_) return;
+    queued_.push_back(file);
+    speakQueued();
+    if (!queued_.empty() && !waiting_.active()) waiting_ = onFrame_([this] { speakQueued(); });
+}
+
+void ScreenAudio::speakQueued() {
+    if (queued_.empty() || !quiet()) return;
+    sayNow(queued_.front());
+    queued_.pop_front();
+    if (queued_.empty()) waiting_.cancel();
+}
+
+void ScreenAudio::stopVoice() {
+    queued_.clear();
+    waiting_.cancel();
+    mixer_.stop(kVoice);
+}
 
 void ScreenAudio::stop() {
     stopVoice();

@@ -3,11 +3,13 @@
 // screen is shown, nothing is heard unless the saved sound setting was on when the screen was
 // built, jingles take the first free channel, and leaving stops and frees everything.
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/mixer.h"
+#include "engine/handle.h"
 
 namespace app {
 
@@ -34,11 +36,18 @@ struct AudioPlan {
 // "game_1_intro_d1.png" is read in "voices/game_1_intro_d1.mp3".
 std::string voiceFileOf(const std::string& picture);
 
+// The cheer that greets a won level, one per win: whichever screen shows the win plays it, with
+// `ScreenAudio::cheer`, after listing it among its effects with `withCheer`.
+inline constexpr const char* kCheerSound = "cheer.mp3";
+void withCheer(AudioPlan& plan);
+
 class ScreenAudio {
   public:
     using Loader = std::function<engine::SoundId(const std::string& file)>;
+    // Calls the function on every frame until its handle is cancelled.
+    using FrameHook = std::function<engine::Handle(std::function<void()>)>;
 
-    ScreenAudio(engine::Mixer& mixer, Loader load, AudioPlan plan);
+    ScreenAudio(engine::Mixer& mixer, Loader load, AudioPlan plan, FrameHook onFrame);
 
     // The opening: load, silence and claim the channels, then start the music when `soundOn`.
     void open(bool soundOn);
@@ -55,12 +64,18 @@ class ScreenAudio {
 
     // Plays one of the screen's effects on the first free channel, only while the sound is on.
     void jingle(const std::string& file, int cutoffMs);
+    // The win's cheer, whole, as a jingle; the plan must list it (`withCheer`).
+    void cheer();
     void pauseMusic();
     engine::SoundId music() const { return music_; }
 
     // Reads one of the screen's voices aloud on the voice channel, in place of the one before;
     // only while the sound is on. An unknown file stops the voice.
     void speak(const std::string& file);
+    // Reads the voice once what is said and the screen's last jingle are over, after any voice
+    // queued before it, so that no two of them are heard over each other. A `speak` or
+    // `stopVoice` drops what is still queued.
+    void speakInTurn(const std::string& file);
     void stopVoice();
 
     // Stops channel 1, the effects' channels and the voice; the sounds are freed with the screen.
@@ -69,6 +84,9 @@ class ScreenAudio {
   private:
     engine::SoundId effect(const std::string& file) const;
     void setVolumes(double music, double others);
+    bool quiet() const;
+    void speakQueued();
+    void sayNow(const std::string& file);
 
     engine::Mixer& mixer_;
     Loader load_;
@@ -77,6 +95,11 @@ class ScreenAudio {
     std::vector<engine::SoundId> effects_;
     std::vector<engine::SoundId> voices_;
     bool on_ = false;
+    FrameHook onFrame_;
+    std::deque<std::string> queued_;
+    engine::Handle waiting_;
+    int jingleChannel_ = 0;  // where the last jingle went, 0 for none
+    engine::SoundId jingleSound_ = 0;
 };
 
 }  // namespace app

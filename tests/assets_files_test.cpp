@@ -104,7 +104,7 @@ TEST(AssetsFolder, ListNamesEveryPictureSoundAndTheSeed) {
         seeds += name == "brennik.sqlite";
     }
     EXPECT_EQ(pictures, 491);
-    EXPECT_EQ(sounds, 6);
+    EXPECT_EQ(sounds, 7);
     EXPECT_EQ(seeds, 1);
 }
 

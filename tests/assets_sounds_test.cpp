@@ -82,9 +82,14 @@ TEST_F(AssetSounds, EachSoundHasTheLengthItsScreensNeed) {
     // The jingle is cut off at 2200 ms and must last that long; the oops is cut at 500 ms.
     // Tunes are long enough not to tire on repeat.
     const Want wants[] = {
-        {"splash_sd.mp3", 2.2, 4.0},        {"game_over_life.mp3", 0.4, 0.7},
-        {"main_menu_Case_1_2.mp3", 10, 40}, {"game_menu_conv_start.mp3", 10, 40},
-        {"game_in_conv_end.mp3", 10, 40},   {"case_3.mp3", 10, 40},
+        {"splash_sd.mp3", 2.2, 4.0},
+        {"game_over_life.mp3", 0.4, 0.7},
+        {"main_menu_Case_1_2.mp3", 10, 40},
+        {"game_menu_conv_start.mp3", 10, 40},
+        {"game_in_conv_end.mp3", 10, 40},
+        {"case_3.mp3", 10, 40},
+        // The cheer of a win is over before the praise that follows it is long awaited.
+        {"cheer.mp3", 1.0, 2.5},
     };
     for (const Want& w : wants) {
         Decoded d = decode(w.name);
@@ -98,7 +103,7 @@ TEST_F(AssetSounds, TunesStartAndEndQuietlySoTheirLoopDoesNotClick) {
     ASSERT_TRUE(ready_) << Mix_GetError();
     for (const char* name :
          {"main_menu_Case_1_2.mp3", "game_menu_conv_start.mp3", "game_in_conv_end.mp3",
-          "case_3.mp3", "splash_sd.mp3", "game_over_life.mp3"}) {
+          "case_3.mp3", "splash_sd.mp3", "game_over_life.mp3", "cheer.mp3"}) {
         Decoded d = decode(name);
         EXPECT_LT(d.edgePeak, 0.05) << name << " jumps in or out at full level";
     }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/screen_audio.h"
 #include "engine/audio/simulated_mixer.h"
+#include "game/screen_audio.h"
 #include "game_harness.h"
 
 namespace {
@@ -28,17 +30,28 @@ struct AudioRig {
         [](const std::string& file) { return file.rfind("music", 0) == 0 ? kMusicMs : kJingleMs; }};
     std::int64_t now = 0;
     std::optional<app::ScreenAudio> audio;
+    // What the screen asked to run on every frame, while its record lives.
+    std::function<void()> frame;
+    std::shared_ptr<engine::Record> frameRecord;
 
     AudioRig() {
         for (int c = 1; c <= engine::Mixer::kChannels; ++c) mixer.setVolume(c, kEarlierVolume);
     }
     app::ScreenAudio& open(app::AudioPlan plan, bool soundOn) {
         audio.emplace(
-            mixer, [this](const std::string& file) { return mixer.load(file); }, std::move(plan));
+            mixer, [this](const std::string& file) { return mixer.load(file); }, std::move(plan),
+            [this](std::function<void()> fn) {
+                frame = std::move(fn);
+                frameRecord = std::make_shared<engine::Record>();
+                return engine::Handle(frameRecord);
+            });
         audio->open(soundOn);
         return *audio;
     }
-    void advance(std::int64_t ms) { mixer.advanceTo(now += ms); }
+    void advance(std::int64_t ms) {
+        mixer.advanceTo(now += ms);
+        if (frameRecord && frameRecord->alive) frame();
+    }
     std::vector<double> volumes() const {
         return {mixer.volume(1), mixer.volume(2), mixer.volume(3), mixer.volume(4)};
     }
@@ -171,6 +184,59 @@ TEST(ScreenAudioJingles, AFileTheScreenDidNotLoadPlaysNothing) {
     EXPECT_EQ(rig.mixer.state(2), ChannelState::Free);
 }
 
+// Voices queued in turn wait for the jingle and for each other; a voice said at once drops them.
+TEST(ScreenAudioVoices, VoicesInTurnFollowTheJingleAndEachOther) {
+    constexpr int kVoice = engine::Mixer::kVoiceChannel;
+    auto voicesPlan = [] {
+        app::AudioPlan p = plan("music.mp3", engine::Plays::forever(), {2});
+        p.voices = {"first.mp3", "second.mp3", "third.mp3"};
+        return p;
+    };
+    auto saying = [](const AudioRig& rig) {
+        const engine::SoundId s = rig.mixer.soundOn(kVoice);
+        return s ? rig.mixer.nameOf(s) : std::string();
+    };
+    {
+        SCOPED_TRACE("after the jingle, one after another");
+        AudioRig rig;
+        app::ScreenAudio& audio = rig.open(voicesPlan(), true);
+        audio.jingle("jingle.mp3", 0);
+        audio.speakInTurn("first.mp3");
+        audio.speakInTurn("second.mp3");
+        EXPECT_EQ(saying(rig), "") << "said over the jingle";
+        rig.advance(kJingleMs - 10);
+        EXPECT_EQ(saying(rig), "");
+        rig.advance(10);
+        EXPECT_EQ(saying(rig), "first.mp3");
+        rig.advance(kJingleMs - 10);
+        EXPECT_EQ(saying(rig), "first.mp3") << "cut short by the next";
+        rig.advance(10);
+        EXPECT_EQ(saying(rig), "second.mp3");
+        rig.advance(kJingleMs);
+        EXPECT_EQ(saying(rig), "");
+        EXPECT_FALSE(rig.frameRecord->alive) << "nothing left to wait for, yet still waiting";
+    }
+    {
+        SCOPED_TRACE("a voice said at once drops the queue");
+        AudioRig rig;
+        app::ScreenAudio& audio = rig.open(voicesPlan(), true);
+        audio.speakInTurn("first.mp3");
+        audio.speakInTurn("second.mp3");
+        EXPECT_EQ(saying(rig), "first.mp3") << "nothing to wait for";
+        audio.speak("third.mp3");
+        rig.advance(kJingleMs);
+        EXPECT_EQ(saying(rig), "");
+    }
+    {
+        SCOPED_TRACE("sound off");
+        AudioRig rig;
+        app::ScreenAudio& audio = rig.open(voicesPlan(), false);
+        audio.speakInTurn("first.mp3");
+        rig.advance(10);
+        EXPECT_EQ(saying(rig), "");
+    }
+}
+
 TEST(ScreenAudioSwitch, TurningOnResumesAPausedTuneAndStartsAStoppedOne) {
     struct Case {
         const char* what;
@@ -249,7 +315,10 @@ TEST_P(ScreenOpening, SetsItsChannelsAndPlaysItsMusicOnlyWithTheSoundOn) {
             const double expected = !named ? kEarlierVolume : on ? 0.75 : 0.0;
             EXPECT_DOUBLE_EQ(game.mixer().volume(c), expected) << "channel " << c;
         }
-        for (int c = 2; c <= engine::Mixer::kChannels; ++c) EXPECT_EQ(game.playing(c), "") << c;
+        // A won level's end adds the win's cheer on the first free channel, nothing else.
+        const bool cheers = on && std::string(s.scene).ends_with("_end");
+        for (int c = 2; c <= engine::Mixer::kChannels; ++c)
+            EXPECT_EQ(game.playing(c), cheers && c == 2 ? "cheer.mp3" : "") << c;
         if (!on || !s.music) {
             EXPECT_EQ(game.playing(1), "");
             continue;

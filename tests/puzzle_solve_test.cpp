@@ -75,8 +75,8 @@ TEST(PuzzleSolve, EveryArrangementSolvedInTheFewestMovesEndsInTheConversation) {
                 EXPECT_EQ(game.mixer().state(1),
                           soundOn ? ChannelState::Paused : ChannelState::Free);
                 EXPECT_EQ(game.playing(2), soundOn ? "splash_sd.mp3" : "");
-                const std::string thanks = p.character.substr(0, p.character.rfind('.')) + ".mp3";
-                EXPECT_EQ(game.playing(engine::Mixer::kVoiceChannel), soundOn ? thanks : "");
+                EXPECT_EQ(game.playing(engine::Mixer::kVoiceChannel), "")
+                    << "the thanks is said over the jingle";
                 for (const std::string& file : p.pieces) EXPECT_FALSE(tappable(game, file)) << file;
                 EXPECT_FALSE(tappable(game, "game_menubtn.png"));
                 EXPECT_FALSE(tappable(game, "game_previewbtn.png"));
@@ -89,7 +89,11 @@ TEST(PuzzleSolve, EveryArrangementSolvedInTheFewestMovesEndsInTheConversation) {
                 }
 
                 // Nothing happens by itself: the conversation stays until it is tapped.
-                game.wait(3000);
+                game.wait(2200);
+                const std::string thanks = p.character.substr(0, p.character.rfind('.')) + ".mp3";
+                EXPECT_EQ(game.playing(engine::Mixer::kVoiceChannel), soundOn ? thanks : "")
+                    << "the thanks follows the jingle";
+                game.wait(800);
                 ASSERT_EQ(game.scene(), p.scene);
                 EXPECT_EQ(game.mixer().state(1),
                           soundOn ? ChannelState::Paused : ChannelState::Free);

@@ -45,9 +45,10 @@ TEST(VoicePlayback, EachLineIsReadAsItShowsAndTheVoiceStopsWithTheScreen) {
          true,
          "game_4_c_help",
          {"game_4_c_intro_d1.png", "game_4_c_intro_d2.png", "game_4_c_intro_d3.png"}},
-        // Lines named after the level, not the scene.
-        {"game_5_b_end", false, "game_5_menu", {"game_5_b_d1.png", "game_5_b_d2.png"}},
-        // Opens on the hero alone: nothing is read until the first line shows.
+        // Lines named after the level, not the scene. A won level's end opens with its cheer,
+        // before any voice (its own test below), so nothing is read on entry.
+        {"game_5_b_end", false, "game_5_menu", {"", "game_5_b_d2.png"}},
+        // Opens on the hero alone, with the cheer.
         {"game_1_c_end",
          false,
          "game_menu",
@@ -73,13 +74,55 @@ TEST(VoicePlayback, EachLineIsReadAsItShowsAndTheVoiceStopsWithTheScreen) {
                 EXPECT_TRUE(game.shown(c.lines[step]));
                 EXPECT_EQ(game.playing(kVoice), voiceOf(c.lines[step]));
             }
+            const bool cheers = std::string(c.scene).find("_end") != std::string::npos;
             for (int ch = 2; ch <= engine::Mixer::kChannels; ++ch)
-                EXPECT_EQ(game.playing(ch), "") << "channel " << ch;
+                EXPECT_EQ(game.playing(ch), cheers && ch == 2 ? "cheer.mp3" : "")
+                    << "channel " << ch;
             game.wait(100);
             game.tap(700, 200);
         }
         EXPECT_EQ(game.scene(), c.next);
         EXPECT_EQ(game.playing(kVoice), "");
+    }
+}
+
+// A won level's end: the cheer, the praise, then the first line's voice, none over another; a
+// tap goes on at once. With the sound off, none of it.
+TEST(VoicePlayback, AWonLevelsEndCheersPraisesAndThenReadsItsFirstLine) {
+    const struct {
+        const char* scene;
+        const char* next;
+        const char* praise;
+        const char* firstLine;
+        const char* secondLine;
+    } cases[] = {
+        {"game_2_b_end", "game_2_menu", "praise_found_them_all.mp3", "game_2_b_d1.mp3",
+         "game_2_b_d2.mp3"},
+        {"game_4_c_end", "game_menu", "praise_well_done.mp3", "game_4_c_end_d1.mp3",
+         "game_4_c_end_d2.mp3"},
+    };
+    for (const auto& c : cases) {
+        for (bool soundOn : {true, false}) {
+            SCOPED_TRACE(std::string(c.scene) + (soundOn ? " sound on" : " sound off"));
+            GameHarness game;
+            game.seedSave();
+            game.setRow(Table::GameMenu, "sound", soundOn);
+            game.standIn(c.next);
+            game.startAt(c.scene);
+            EXPECT_EQ(game.playing(2), soundOn ? "cheer.mp3" : "");
+            EXPECT_EQ(game.playing(kVoice), "") << "the praise is said over the cheer";
+            std::string heard;
+            for (int frame = 0; frame < 300 && game.scene() == c.scene; ++frame) {
+                const std::string now = game.playing(kVoice);
+                if (!now.empty() && (heard.empty() || heard.substr(heard.rfind(' ') + 1) != now))
+                    heard += " " + now;
+                if (!now.empty()) EXPECT_EQ(game.playing(2), "") << now << " over the cheer";
+                game.wait(33);
+            }
+            EXPECT_EQ(heard, soundOn ? std::string(" ") + c.praise + " " + c.firstLine : "");
+            game.tap(700, 200);
+            EXPECT_EQ(game.playing(kVoice), soundOn ? c.secondLine : "");
+        }
     }
 }
 

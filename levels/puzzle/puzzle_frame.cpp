@@ -96,7 +96,8 @@ void PuzzleFrame::complete() {
     progress().set(store::Table::GameOne, cases::caseScene(caseNumber(), "b"), 1);
     audio().pauseMusic();
     audio().jingle(kJingleSound, kJingleCutoffMs);
-    audio().speak(thanksVoice(caseNumber()));
+    // The thanks waits for the jingle, so neither covers the other.
+    audio().speakInTurn(thanksVoice(caseNumber()));
 }
 
 }  // namespace levels

@@ -94,6 +94,9 @@ const Score kScores[] = {
     // A bright rising jingle.
     {"splash_sd.mp3", 132, "C5:.5 E5:.5 G5:.5 C6:1.5 D6:.5 E6:2", Voice::Bell, "C C", Backing::Pad,
      false, false, 1.5},
+    // A cheer for a won level: a quick run up to a held high chord, brighter than the jingle.
+    {"cheer.mp3", 168, "G5:.25 C6:.25 E6:.25 G6:.25 E6:.25 G6:1.75", Voice::Marimba, "C",
+     Backing::Pad, false, false, 1.5},
     // A soft "oops": two notes sliding down.
     {"game_over_life.mp3", 240, "E5:1 A4:1", Voice::Marimba, "", Backing::Pad, false, false, 0},
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The six sounds of the game, composed here as notes.
+// The sounds of the game, composed here as notes.
 
 #include <string>
 #include <vector>
