@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "app/first_pictures_table.h"
-#include "game/game_font.h"
 #include "app/scene_catalogue.h"
 #include "app/startup.h"
 #include "engine/audio/sdl_mixer.h"
@@ -16,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/headless/runtime.h"
 #include "engine/sdl/window_backend.h"
+#include "game/game_font.h"
 
 namespace app {
 
@@ -47,13 +47,19 @@ std::string advertPublisherSetting() {
 }
 
 int runHeadless(const Options& o, const engine::SceneRegistry& registry) {
+    // A folder opens like a file here and reads as empty: it would run nothing and pass.
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.script, ec)) {
+        std::cerr << "cannot read the script " << o.script << ": it is a folder\n";
+        return 2;
+    }
     std::ifstream scriptFile(o.script);
-    if (!scriptFile) {
+    std::stringstream source;
+    if (scriptFile) source << scriptFile.rdbuf();
+    if (!scriptFile || scriptFile.bad()) {
         std::cerr << "cannot read the script " << o.script << "\n";
         return 2;
     }
-    std::stringstream source;
-    source << scriptFile.rdbuf();
     engine::ScriptError error;
     const auto commands = engine::parseScript(source.str(), error);
     if (!commands) {

@@ -75,6 +75,14 @@ TEST_F(RunnerScenario, MalformedScriptLinesFailWithTheirLineNumber) {
         {"key\n", "script line 1"},
         {"wait 10\nadvert-event\n", "script line 2"},
         {"advert-event maybe no fill\n", "script line 1"},
+        // Numbers beyond what a line may ask: hours of wall time, or an N that would wrap.
+        {"wait 999999999999\n", "script line 1"},
+        {"wait 10\nwait 3600001\n", "script line 2"},
+        {"tap-on splash_bg.png 4294967297\n", "script line 1"},
+        {"tap-on splash_bg.png 0\n", "script line 1"},
+        // A full disk shows only when the written bytes are flushed.
+        {"wait 10\ndump /dev/full\n", "script line 2"},
+        {"wait 10\nshot /dev/full\n", "script line 2"},
     };
     for (const Case& c : cases) {
         auto r = runScenario(c.script, data);
@@ -88,6 +96,17 @@ TEST_F(RunnerScenario, BadUsageExitsWithStatusTwo) {
     for (const auto& args : cases) {
         auto r = runScenario("wait 1\n", data, args);
         EXPECT_EQ(r.status, 2) << args;
+    }
+    // A script that is a folder or is not there runs nothing, and says so.
+    std::filesystem::create_directories(work + "/folder");
+    for (const std::string script : {work + "/folder", work + "/absent.script"}) {
+        const std::string command = std::string(DETECTIVE_BINARY) + " --headless --script '" +
+                                    script + "' --data-dir '" + data + "' 2>'" + work + "/err'";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << script;
+        EXPECT_NE(testing_support::readFile(work + "/err").find("cannot read the script"),
+                  std::string::npos)
+            << script;
     }
 }
 

@@ -22,8 +22,12 @@ bool HeadlessSession::shot(const std::string& path) {
             SDL_RenderPresent(renderer);
         }
         SDL_DestroyRenderer(renderer);
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!ok) std::cerr << "cannot save " << path << ": " << IMG_GetError() << "\n";
+        // Closed here, not by the encoder: the buffered bytes reach a full disk only at the
+        // close, and only its result says so.
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+        ok = file && IMG_SavePNG_RW(surface, file, 0) == 0;
+        if (file && SDL_RWclose(file) != 0) ok = false;
+        if (!ok) std::cerr << "cannot save " << path << ": " << SDL_GetError() << "\n";
     }
     SDL_FreeSurface(surface);
     return ok;

@@ -1,17 +1,26 @@
 #include "engine/headless/script.h"
 
+#include <climits>
 #include <cmath>
 #include <sstream>
+#include <string>
 
 namespace engine {
 
 namespace {
 
-bool wholeNumber(const std::string& word, long long& out) {
-    if (word.empty() || word.size() > 12) return false;
+// The most a tap-on line may count, so its N fits the int it is kept in.
+constexpr long long kMostNth = INT_MAX;
+
+// Digits alone, from `least` to `most`; anything longer than `most` is refused before it is
+// converted, so no number wraps.
+bool wholeNumber(const std::string& word, long long least, long long most, long long& out) {
+    if (word.empty() || word.size() > std::to_string(most).size()) return false;
     for (char c : word)
         if (c < '0' || c > '9') return false;
-    out = std::stoll(word);
+    const long long value = std::stoll(word);
+    if (value < least || value > most) return false;
+    out = value;
     return true;
 }
 
@@ -46,7 +55,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
         const std::size_t args = words.size() - 1;
         if (verb == "wait") {
             c.kind = ScriptCommand::Kind::Wait;
-            if (args != 1 || !wholeNumber(words[1], c.ms)) return fail("wait takes milliseconds");
+            if (args != 1 || !wholeNumber(words[1], 0, kLongestWaitMs, c.ms))
+                return fail("wait takes milliseconds, at most " + std::to_string(kLongestWaitMs));
         } else if (verb == "tap") {
             c.kind = ScriptCommand::Kind::Tap;
             if (args != 2 || !number(words[1], c.x) || !number(words[2], c.y))
@@ -54,8 +64,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
         } else if (verb == "tap-on") {
             c.kind = ScriptCommand::Kind::TapOn;
             long long nth = 1;
-            if (args < 1 || args > 2 || (args == 2 && (!wholeNumber(words[2], nth) || nth < 1)))
-                return fail("tap-on takes an image name and an optional N from 1");
+            if (args < 1 || args > 2 || (args == 2 && !wholeNumber(words[2], 1, kMostNth, nth)))
+                return fail("tap-on takes an image name and an optional N from 1 to " +
+                            std::to_string(kMostNth));
             c.text = words[1];
             c.nth = static_cast<int>(nth);
         } else if (verb == "key") {

@@ -20,6 +20,10 @@ struct ScriptCommand {
     bool isError = false;  // of an advert event
 };
 
+// One wait line runs at most an hour of virtual time (seconds of wall time); a longer one is a
+// typing slip, not a test.
+inline constexpr long long kLongestWaitMs = 60LL * 60 * 1000;
+
 struct ScriptError {
     int line = 0;
     std::string message;

@@ -35,7 +35,9 @@ bool HeadlessSession::tapOn(const std::string& image, int nth) {
 bool HeadlessSession::dump(const std::string& path) const {
     std::ofstream out(path);
     out << dumpJson() << "\n";
-    return static_cast<bool>(out);
+    // The bytes reach the file only as it closes: a full disk shows there, not before.
+    out.close();
+    return !out.fail();
 }
 
 int HeadlessSession::run(const std::vector<ScriptCommand>& commands, std::ostream& err) {
