@@ -49,15 +49,24 @@ TEST(SoundLengthTable, ListedSoundsNeedNoFileAndOthersAreDecoded) {
                                                          "broken.mp3 twelve\n"
                                                          "negative.mp3 -5\n"
                                                          "extra.mp3 10 20\n"
-                                                         "short.mp3 0\n";
+                                                         "short.mp3 0\n"
+                                                         "day.mp3 86400000\n"
+                                                         "huge.mp3 9223372036854775807\n"
+                                                         "beyond.mp3 9223372036854775808\n";
     struct Case {
         const char* file;
         std::int64_t ms;
     };
-    // None of the files exists: a listed one is never opened, an unlisted one fails to decode.
-    for (const Case& c :
-         {Case{"tune.mp3", 1234}, Case{"short.mp3", 0}, Case{"broken.mp3", -1},
-          Case{"negative.mp3", -1}, Case{"extra.mp3", -1}, Case{"unlisted.mp3", -1}}) {
+    // Every file is empty, so what is decoded fails: a listed one is not decoded, an unlisted
+    // one is; a listed one that is not there is silent (-1), as it would be in a window.
+    for (const char* file : {"tune.mp3", "short.mp3", "broken.mp3", "negative.mp3", "extra.mp3",
+                             "unlisted.mp3", "day.mp3", "huge.mp3", "beyond.mp3"})
+        std::ofstream(folder / file) << "";
+    std::ofstream(folder / engine::kSoundLengthTable, std::ios::app) << "gone.mp3 500\n";
+    for (const Case& c : {Case{"tune.mp3", 1234}, Case{"short.mp3", 0}, Case{"broken.mp3", -1},
+                          Case{"negative.mp3", -1}, Case{"extra.mp3", -1}, Case{"unlisted.mp3", -1},
+                          Case{"day.mp3", 86400000}, Case{"huge.mp3", -1}, Case{"beyond.mp3", -1},
+                          Case{"gone.mp3", -1}}) {
         EXPECT_EQ(engine::soundLengthMs((folder / c.file).string()), c.ms) << c.file;
     }
     fs::remove_all(folder);

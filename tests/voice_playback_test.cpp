@@ -186,7 +186,8 @@ TEST(VoicePlayback, SwitchingTheSoundOffOnTheMainMenuSilencesAVoiceAtOnce) {
 }
 
 TEST(VoicePlayback, AMissingVoiceIsReportedAndItsLineStillShows) {
-    // The game's own assets, less one voice and the voices' table of lengths.
+    // The game's own assets, less one voice; the table of lengths still lists it, as when a
+    // file is lost after the build.
     const fs::path assets = DETECTIVE_ASSET_DIR;
     const fs::path copy = fs::temp_directory_path() / ("voiceless-" + std::to_string(::getpid()));
     fs::remove_all(copy);
@@ -195,9 +196,7 @@ TEST(VoicePlayback, AMissingVoiceIsReportedAndItsLineStillShows) {
         if (entry.path().filename() != "voices")
             fs::create_symlink(entry.path(), copy / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(assets / "voices"))
-        // The table of lengths goes too, or it would vouch for the missing file.
-        if (entry.path().filename() != "game_2_intro_d2.mp3" &&
-            entry.path().filename() != "sound_lengths.txt")
+        if (entry.path().filename() != "game_2_intro_d2.mp3")
             fs::create_symlink(entry.path(), copy / "voices" / entry.path().filename());
 
     HarnessSettings settings;

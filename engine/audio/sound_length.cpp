@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iostream>
@@ -25,6 +26,10 @@ bool ensureDecoderOpen() {
     return Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
 }
 
+// Far beyond any sound of the game, and small enough that no sum or product of lengths and
+// plays the mixer forms can overflow.
+constexpr std::int64_t kLongestMs = 24 * 60 * 60 * 1000;
+
 // NAME -> MS from the folder's table; empty when there is none. A malformed line is skipped
 // with a message.
 std::map<std::string, std::int64_t> readTable(const std::string& folder) {
@@ -41,8 +46,9 @@ std::map<std::string, std::int64_t> readTable(const std::string& folder) {
         std::istringstream fields(line);
         std::string name, rest;
         std::int64_t ms = -1;
-        if (!(fields >> name >> ms) || ms < 0 || (fields >> rest)) {
-            std::cerr << path << " line " << number << " is not NAME MS; skipped\n";
+        if (!(fields >> name >> ms) || ms < 0 || ms > kLongestMs || (fields >> rest)) {
+            std::cerr << path << " line " << number << " is not NAME MS with MS from 0 to "
+                      << kLongestMs << "; skipped\n";
             continue;
         }
         lengths[name] = ms;
@@ -62,7 +68,11 @@ std::int64_t soundLengthMs(const std::string& path) {
         std::lock_guard<std::mutex> lock(mutex);
         auto table = tables.find(folder);
         if (table == tables.end()) table = tables.emplace(folder, readTable(folder)).first;
-        if (auto it = table->second.find(name); it != table->second.end()) return it->second;
+        if (auto it = table->second.find(name); it != table->second.end()) {
+            // Listed is not there: a file gone since the table was written is as silent as in
+            // a window, and the mixer says so.
+            return ::access(path.c_str(), R_OK) == 0 ? it->second : -1;
+        }
     }
     return decodedSoundLengthMs(path);
 }

@@ -15,8 +15,8 @@ inline constexpr const char* kSoundLengthTable = "sound_lengths.txt";
 // audio device is open yet.
 std::int64_t decodedSoundLengthMs(const std::string& path);
 
-// From the table beside the file; a sound the table does not list (or a folder without a table,
-// said once on stderr) is decoded instead.
+// From the table beside the file, without decoding it; -1 when the file is not there. A sound
+// the table does not list (or a folder without a table, said once on stderr) is decoded instead.
 std::int64_t soundLengthMs(const std::string& path);
 
 }  // namespace engine
