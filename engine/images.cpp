@@ -15,11 +15,11 @@ namespace engine {
 
 namespace {
 
-SDL_Surface* placeholder() {
-    const int n = ImageLibrary::kPlaceholderSize;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+// A plain grey frame of `w` x `h`, so a screen keeps its layout without the picture.
+SDL_Surface* placeholder(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 200, 200, 255));
-    const SDL_Rect inner{4, 4, n - 8, n - 8};
+    const SDL_Rect inner{4, 4, w - 8, h - 8};
     SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 240, 240, 240, 255));
     return s;
 }
@@ -92,17 +92,40 @@ bool ImageLibrary::frameFromHeader(const std::string& file, Picture& p) const {
     return true;
 }
 
+bool ImageLibrary::tooLarge(const std::string& file, int& w, int& h) const {
+    return readPngSize(resourceDir_ + "/" + file, w, h) &&
+           std::int64_t{w} * h > ImageLibrary::kMostPixels;
+}
+
 SDL_Surface* ImageLibrary::load(const std::string& file) const {
-    return ours(file) ? IMG_Load((resourceDir_ + "/" + file).c_str()) : nullptr;
+    int w = 0, h = 0;
+    // The PNG decoder's own sums overflow on pictures this large and crash the game.
+    if (!ours(file) || tooLarge(file, w, h)) return nullptr;
+    return IMG_Load((resourceDir_ + "/" + file).c_str());
+}
+
+SDL_Surface* ImageLibrary::standIn(const std::string& file) const {
+    int w = 0, h = 0;
+    if (ours(file) && tooLarge(file, w, h)) {
+        std::cerr << "picture " << file << " in " << resourceDir_ << " is " << w << " x " << h
+                  << ", more than the " << kMostPixels
+                  << " pixels a picture may have; showing a placeholder\n";
+    } else {
+        std::cerr << "missing picture " << file << " in " << resourceDir_
+                  << "; showing a placeholder\n";
+    }
+    // At the size the generator drew it, where the frame table knows it, so a button keeps its
+    // size and its hit area.
+    w = h = kPlaceholderSize;
+    if (frames_)
+        if (const auto listed = frames_->find(file); listed != frames_->end())
+            w = listed->second.w, h = listed->second.h;
+    return placeholder(w, h);
 }
 
 void ImageLibrary::adopt(Picture& p, const std::string& file, SDL_Surface* s) {
     if (p.frame.w == 0) frameFromHeader(file, p);
-    if (!s) {
-        std::cerr << "missing picture " << file << " in " << resourceDir_
-                  << "; showing a placeholder\n";
-        s = placeholder();
-    }
+    if (!s) s = standIn(file);
     p.surface = s;
     p.pixels = true;
     // The decoded size is the one drawn; a header that promised another no longer counts.

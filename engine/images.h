@@ -6,8 +6,8 @@
 // uses stay in a cache of a fixed budget, the most recently used first, so going back to a
 // screen does not decode its pictures again. Once preparing (in a window), the pictures the next
 // screens will show are decoded ahead on a worker thread and kept over older cached ones, within
-// the same budget. A missing or unreadable picture is reported once on stderr and replaced by a
-// plain placeholder, so the screen still works.
+// the same budget. A missing, unreadable or oversized picture is reported once on stderr and
+// replaced by a plain placeholder of the size the frame table gives it, so the screen still works.
 
 #include <atomic>
 #include <cstdint>
@@ -28,7 +28,11 @@ class BackgroundDecoder;
 
 class ImageLibrary {
   public:
+    // The size of a missing picture's placeholder where the frame table does not know it.
     static constexpr int kPlaceholderSize = 64;
+    // Sixteen million pixels (64 MiB decoded), far beyond any picture of the game; a larger one
+    // is not decoded but shown as a placeholder.
+    static constexpr std::int64_t kMostPixels = std::int64_t{1} << 24;
     // About a dozen full-screen pictures.
     static constexpr std::int64_t kDefaultCacheBytes = 32ll << 20;
 
@@ -96,6 +100,10 @@ class ImageLibrary {
     bool frameFromHeader(const std::string& file, Picture& p) const;
     // The one decode, on either thread: null when the file is missing or unreadable.
     SDL_Surface* load(const std::string& file) const;
+    // True, with the header's size, for a PNG with more than kMostPixels pixels.
+    bool tooLarge(const std::string& file, int& w, int& h) const;
+    // The placeholder for a picture that could not be decoded, after saying why.
+    SDL_Surface* standIn(const std::string& file) const;
     // Takes a decoded surface (or, for null, says so and stands the placeholder in).
     void adopt(Picture& p, const std::string& file, SDL_Surface* s);
     // The pictures of `ahead` that fit the budget, marked and their bytes set aside; returns

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures are stored trimmed to their content: the generator keeps, beside them, each one's full
-// size as the screens place it and where the stored pixels lie within that size. A picture the
-// table does not list is stored whole.
+// size as the screens place it and where the stored pixels lie within that size. It lists every
+// picture it draws, whole ones too, so a missing picture's stand-in still gets its size. A
+// picture the table does not list is stored whole.
 
 #include <map>
 #include <optional>

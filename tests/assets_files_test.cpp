@@ -71,14 +71,13 @@ TEST(AssetsFolder, PicturesAreStoredTrimmedAsTheFrameTableSays) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
-        engine::PictureFrame f{s->w, s->h, 0, 0, s->w, s->h};
-        if (const auto entry = frames->find(name); entry != frames->end()) {
-            ++listed;
-            f = entry->second;
-            EXPECT_EQ(s->w, f.cw);
-            EXPECT_EQ(s->h, f.ch);
-            EXPECT_TRUE(f.cw < f.w || f.ch < f.h) << "listed but stored whole";
-        }
+        // Every picture is listed, the ones stored whole too, so a missing one keeps its size.
+        const auto entry = frames->find(name);
+        ASSERT_NE(entry, frames->end()) << "not in " << engine::kPictureFrameTable;
+        ++listed;
+        const engine::PictureFrame f = entry->second;
+        EXPECT_EQ(s->w, f.cw);
+        EXPECT_EQ(s->h, f.ch);
         SDL_FreeSurface(s);
         if (right < 0) {
             EXPECT_TRUE(f.cw == 1 && f.ch == 1) << "nothing in it, yet stored larger";

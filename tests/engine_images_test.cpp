@@ -77,6 +77,12 @@ TEST(PictureSize, ReadFromTheHeaderAndDecodedOnlyWhenDrawn) {
     std::string huge = png.substr(0, 24);
     huge[16] = '\x7f';  // a width of about two thousand million points
     std::ofstream(folder / "huge.png", std::ios::binary) << huge;
+    // A valid picture of more pixels than may be decoded (one byte each, so the file is small).
+    const int tall = 4096, wide = engine::ImageLibrary::kMostPixels / tall + 1;
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, wide, tall, 8, SDL_PIXELFORMAT_INDEX8);
+    ASSERT_TRUE(big);
+    ASSERT_EQ(IMG_SavePNG(big, (folder / "oversized.png").string().c_str()), 0);
+    SDL_FreeSurface(big);
 
     const int p = engine::ImageLibrary::kPlaceholderSize;
     struct Case {
@@ -88,7 +94,7 @@ TEST(PictureSize, ReadFromTheHeaderAndDecodedOnlyWhenDrawn) {
         {"small.png", 7, 5, false},     {"header_only.png", 7, 5, false},
         {"cut_header.png", p, p, true}, {"text.png", p, p, true},
         {"huge.png", p, p, true},       {"missing.png", p, p, true},
-        {"../small.png", p, p, true},
+        {"../small.png", p, p, true},   {"oversized.png", wide, tall, false},
     };
     engine::ImageLibrary library(folder.string(), 0);  // no cache: what is let go goes
     for (const Case& c : cases) {
@@ -102,6 +108,10 @@ TEST(PictureSize, ReadFromTheHeaderAndDecodedOnlyWhenDrawn) {
     // Drawn: the good one decodes to its header's size; the damaged one shows the placeholder.
     EXPECT_EQ(library.surface("small.png")->w, 7);
     EXPECT_EQ(library.surface("header_only.png")->w, p);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(library.surface("oversized.png")->w, p) << "refused, not decoded";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("more than the 16777216 pixels"),
+              std::string::npos);
     library.releaseAllBut({"small.png"});
     EXPECT_TRUE(library.holds("small.png"));
     EXPECT_FALSE(library.holds("header_only.png")) << "a known size is let go with its picture";
@@ -178,7 +188,9 @@ TEST(PictureFrameTable, BadLinesAndStaleEntriesLeaveThePictureAsStored) {
         {"far.png", {10, 8, 0, 0, 10, 8}},
         {"unlisted.png", {10, 8, 0, 0, 10, 8}},
         {"stale.png", {12, 8, 0, 0, 12, 8}},  // the file is not what the table says
-        {"missing.png", {p, p, 0, 0, p, p}},  // the placeholder, as for any missing picture
+        // A missing picture's placeholder takes the full size the table knows, whole.
+        {"missing.png", {40, 30, 0, 0, 40, 30}},
+        {"absent.png", {p, p, 0, 0, p, p}},  // and a fixed one where the table is silent
     };
     for (const Case& c : cases) {
         const engine::PictureFrame f = library.frameOf(c.file);

@@ -50,7 +50,6 @@ bool writeFrameTable(const std::string& path, const std::vector<StoredPicture>& 
     table
         << "# FILE W H X Y CW CH: a picture's full size, then the rectangle of it that is stored\n";
     for (const StoredPicture& p : pictures) {
-        if (p.stored.w == p.full.w && p.stored.h == p.full.h) continue;
         table << p.name << " " << p.full.w << " " << p.full.h << " " << p.stored.x << " "
               << p.stored.y << " " << p.stored.w << " " << p.stored.h << "\n";
     }

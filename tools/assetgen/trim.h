@@ -27,7 +27,7 @@ struct StoredPicture {
     Box stored;
 };
 
-// The frame table of every picture stored smaller than its full size.
+// The frame table of every picture: its full size and the part of it that is stored.
 bool writeFrameTable(const std::string& path, const std::vector<StoredPicture>& pictures,
                      std::string* error);
 
