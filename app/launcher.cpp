@@ -116,7 +116,12 @@ int runWindow(const Options& o, std::shared_ptr<const engine::SceneRegistry> reg
         o.clock,
         false,
         advertPublisherSetting()};
-    engine::Device::makeSureOfFolder(settings.documentsDir);
+    // Without a folder the save stays in memory (the store says so); never the current folder.
+    if (settings.documentsDir.empty())
+        std::cerr << "no folder for the save: XDG_DATA_HOME is not an absolute path, and neither "
+                     "HOME nor the user's account names a home folder\n";
+    else
+        engine::Device::makeSureOfFolder(settings.documentsDir);
     auto session =
         std::make_shared<WindowSession>(std::move(registry), std::move(window), settings);
     session->engine.device().setScreenOrigin(session->window->screenOrigin());

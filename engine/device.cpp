@@ -1,7 +1,10 @@
 #include "engine/device.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -40,8 +43,26 @@ void Device::setWallClock(std::int64_t seconds) {
 
 std::string Device::programFolder() { return taken(SDL_GetBasePath()); }
 
+std::string Device::dataHome(const char* xdgDataHome, const char* home, const char* accountHome) {
+    auto absolute = [](const char* path) { return path && path[0] == '/'; };
+    if (absolute(xdgDataHome)) return xdgDataHome;
+    if (absolute(home)) return std::string(home) + "/.local/share";
+    if (absolute(accountHome)) return std::string(accountHome) + "/.local/share";
+    return "";
+}
+
 std::string Device::userDataFolder(const std::string& organisation, const std::string& app) {
+#ifdef __EMSCRIPTEN__
     return taken(SDL_GetPrefPath(organisation.c_str(), app.c_str()));
+#else
+    // SDL's own lookup takes a relative XDG_DATA_HOME and, failing, leaves the caller the
+    // current folder.
+    const struct passwd* account = ::getpwuid(::geteuid());
+    const std::string base = dataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                                      account ? account->pw_dir : nullptr);
+    if (base.empty()) return "";
+    return base + "/" + organisation + "/" + app + "/";
+#endif
 }
 
 bool Device::makeSureOfFolder(const std::string& dir) {

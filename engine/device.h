@@ -60,8 +60,14 @@ class Device {
 
     // The folder the program was started from, ending in a separator; empty when unknown.
     static std::string programFolder();
-    // The user's own data folder for the app, made if missing; empty when there is none.
+    // The user's own data folder for the app, ending in a separator; empty when there is none.
+    // On the desktop by the XDG rules, never the current folder; in a browser, the page's
+    // storage (made if missing).
     static std::string userDataFolder(const std::string& organisation, const std::string& app);
+    // The XDG base of user data: `xdgDataHome` when it is absolute (a relative one is to be
+    // ignored), else `home` + "/.local/share" when `home` is absolute, else the same under
+    // `accountHome` (the password database's); empty when none is absolute. Nulls are unset.
+    static std::string dataHome(const char* xdgDataHome, const char* home, const char* accountHome);
     // Makes the folder and its parents where missing; false, with the reason on stderr, if not.
     static bool makeSureOfFolder(const std::string& dir);
     // Lets go of the platform's libraries once the program is done with them.

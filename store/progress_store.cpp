@@ -40,10 +40,30 @@ struct ReadFailure {
     std::string why;
 };
 
+// A flag that is neither 0 nor 1, as it reads in a message.
+std::string oddValue(sqlite3_stmt* query, int column) {
+    switch (sqlite3_column_type(query, column)) {
+        case SQLITE_NULL:
+            return "nothing (NULL)";
+        case SQLITE_BLOB:
+            return "a blob of " + std::to_string(sqlite3_column_bytes(query, column)) + " bytes";
+        case SQLITE_TEXT: {
+            // Only its start: the message is a pointer to the row, not a copy of it.
+            std::string text = reinterpret_cast<const char*>(sqlite3_column_text(query, column));
+            if (text.size() > 20) text = text.substr(0, 20) + "...";
+            return "the text '" + text + "'";
+        }
+        default:
+            return "the number " +
+                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(query, column)));
+    }
+}
+
 // Reads `name` and `flag` of every row of `table` in stored order. `present` gets every name,
-// whatever its flag holds; `rows` only the flags of exactly 0 or 1. Nothing when all was read.
+// whatever its flag holds; `rows` only the flags of exactly 0 or 1, `odd` the others. Nothing
+// when all was read.
 std::optional<ReadFailure> readRows(Statement& query, std::vector<Flag>* rows,
-                                    std::vector<std::string>* present) {
+                                    std::vector<std::string>* present, std::vector<OddFlag>* odd) {
     if (query.failed()) return ReadFailure{query.trouble(), query.message()};
     int nameColumn = -1;
     int flagColumn = -1;
@@ -58,9 +78,12 @@ std::optional<ReadFailure> readRows(Statement& query, std::vector<Flag>* rows,
         const std::string text = reinterpret_cast<const char*>(name);
         if (present) present->push_back(text);
         // The screens compare with the numbers 0 and 1: a text "1" or a 2 decides nothing.
-        if (sqlite3_column_type(query.get(), flagColumn) != SQLITE_INTEGER) continue;
-        const sqlite3_int64 value = sqlite3_column_int64(query.get(), flagColumn);
-        if (value == 0 || value == 1) rows->push_back({text, static_cast<int>(value)});
+        const bool integer = sqlite3_column_type(query.get(), flagColumn) == SQLITE_INTEGER;
+        const sqlite3_int64 value = integer ? sqlite3_column_int64(query.get(), flagColumn) : -1;
+        if (value == 0 || value == 1)
+            rows->push_back({text, static_cast<int>(value)});
+        else
+            odd->push_back({text, oddValue(query.get(), flagColumn)});
     }
     if (query.failed()) return ReadFailure{query.trouble(), query.message()};
     return std::nullopt;
@@ -116,6 +139,13 @@ void ProgressStore::complain(const std::string& kind, const std::string& message
     if (memory().firstTime(kind)) std::cerr << message << "\n";
 }
 
+void ProgressStore::sayOddFlags(Table table, const std::vector<OddFlag>& odd) const {
+    for (const OddFlag& row : odd)
+        complain(std::string("odd flag ") + tableName(table) + " " + row.name,
+                 "row " + row.name + " of " + tableName(table) + " in the save file holds " +
+                     row.value + ", neither 0 nor 1; the game reads it as if it were not there");
+}
+
 void ProgressStore::keepInMemory(const std::string& why) const {
     RunMemory& run = memory();
     if (run.inMemoryOnly()) return;
@@ -143,7 +173,10 @@ ProgressStore::Check ProgressStore::checkExisting(std::string* damage) const {
         const std::size_t t = tableIndex(table);
         Statement query(db, std::string("SELECT name, flag FROM ") + tableName(table));
         std::vector<Flag> rows;
-        if (const auto failure = readRows(query, &rows, &present[t])) {
+        std::vector<OddFlag> odd;
+        const auto failure = readRows(query, &rows, &present[t], &odd);
+        sayOddFlags(table, odd);
+        if (failure) {
             const std::string& why = failure->why;
             if (failure->trouble == Trouble::Damaged) {
                 *damage = why;
@@ -205,6 +238,11 @@ void ProgressStore::makeSureOfWorkingCopy() const {
     RunMemory& run = memory();
     run.restart();
     const std::string path = workingCopyPath();
+    if (documentsDir_.empty()) {
+        // A bare name would put the save in whatever folder the game was started from.
+        keepInMemory("there is no folder to keep it in");
+        return;
+    }
     const Lookup found = lookUp(path);
     if (found.presence == Presence::Unreachable) {
         std::cerr << "cannot look up the save file " << path << " (" << found.why
@@ -277,7 +315,10 @@ Flags ProgressStore::read(Table table) const {
     Connection db(workingCopyPath());
     Statement query(db, selectAll(table));
     std::vector<Flag> rows;
-    if (const auto failure = readRows(query, &rows, nullptr)) {
+    std::vector<OddFlag> odd;
+    const auto failure = readRows(query, &rows, nullptr, &odd);
+    sayOddFlags(table, odd);
+    if (failure) {
         complain(std::string("read ") + tableName(table),
                  "cannot read " + std::string(tableName(table)) + " of the save file (" +
                      failure->why + "); going on with what this run last knew");

@@ -7,11 +7,18 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/run_memory.h"
 #include "store/seed.h"
 
 namespace store {
+
+// A row whose flag is neither 0 nor 1, and what it holds, as a message says it.
+struct OddFlag {
+    std::string name;
+    std::string value;
+};
 
 class ProgressStore {
   public:
@@ -55,6 +62,7 @@ class ProgressStore {
     void written() const;
     void keepInMemory(const std::string& why) const;
     void complain(const std::string& kind, const std::string& message) const;
+    void sayOddFlags(Table table, const std::vector<OddFlag>& odd) const;
     RunMemory& memory() const { return RunMemory::of(workingCopyPath()); }
 
     std::string documentsDir_;

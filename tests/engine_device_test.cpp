@@ -58,3 +58,45 @@ TEST(HeadlessRuntime, MakesItsOwnFolderAndRemovesItOrMakesTheGivenOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user's data folder by the XDG rules: an absolute XDG_DATA_HOME, else the home folder from
+// the environment, else the account's; a relative one of either is ignored, and with none at
+// all there is no folder (never the current one).
+TEST(UserDataFolder, FollowsTheXdgRulesAndNeverFallsBackToTheCurrentFolder) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* account;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data", "/home/kid", "/home/account", "/data"},
+        {"data", "/home/kid", "/home/account", "/home/kid/.local/share"},
+        {"", "/home/kid", nullptr, "/home/kid/.local/share"},
+        {nullptr, nullptr, "/home/account", "/home/account/.local/share"},
+        {nullptr, "", "/home/account", "/home/account/.local/share"},
+        {"./here", "relative", "/home/account", "/home/account/.local/share"},
+        {nullptr, nullptr, nullptr, ""},
+        {"data", "home", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::Device::dataHome(c.xdg, c.home, c.account), c.expected)
+            << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)") << " "
+            << (c.account ? c.account : "(unset)");
+
+    // The whole lookup, from this process's environment.
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    setenv("HOME", "/home/kid", 1);
+    EXPECT_EQ(engine::Device::userDataFolder("brennik", "detective"),
+              "/home/kid/.local/share/brennik/detective/");
+    setenv("XDG_DATA_HOME", "/proc", 1);
+    EXPECT_EQ(engine::Device::userDataFolder("brennik", "detective"), "/proc/brennik/detective/")
+        << "found, not made: whether it can be made is the save's concern";
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+}  // namespace

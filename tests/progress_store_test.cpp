@@ -138,12 +138,24 @@ TEST_F(SaveFile, ReadsSkipFlagsThatAreNotExactlyZeroOrOne) {
     save.makeSureOfWorkingCopy();
     sql("UPDATE game_menu SET flag = 2 WHERE name = 'game_2';"
         "UPDATE game_menu SET flag = 'yes' WHERE name = 'game_3';"
+        "UPDATE game_menu SET flag = x'0001' WHERE name = 'game_5';"
         "INSERT INTO game_menu (name, flag) VALUES ('surprise', 1);"
         "DELETE FROM game_menu WHERE name = 'sound';");
     std::vector<std::string> names;
-    for (const auto& r : save.read(Table::GameMenu)) names.push_back(r.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"new_game", "game_1", "game_4", "game_5", "game_6",
-                                               "end", "surprise"}));
+    const std::string err = errorsOf([&] {
+        for (const auto& r : save.read(Table::GameMenu)) names.push_back(r.name);
+        save.read(Table::GameMenu);
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"new_game", "game_1", "game_4", "game_6", "end",
+                                               "surprise"}));
+    // Each odd row is said once in the run, with what it holds, so a locked case has a reason.
+    for (const char* said : {"row game_2 of game_menu in the save file holds the number 2",
+                             "row game_3 of game_menu in the save file holds the text 'yes'",
+                             "row game_5 of game_menu in the save file holds a blob of 2 bytes"}) {
+        const auto first = err.find(said);
+        ASSERT_NE(first, std::string::npos) << said << " in:\n" << err;
+        EXPECT_EQ(err.find(said, first + 1), std::string::npos) << "said twice: " << said;
+    }
     EXPECT_FALSE(app::soundSettingOn(save)) << "a missing sound row leaves the sound off";
     EXPECT_EQ(save.flag(Table::GameMenu, "sound"), std::nullopt);
     EXPECT_EQ(save.flag(Table::GameMenu, "game_2"), std::nullopt) << "2 decides nothing";
@@ -180,7 +192,7 @@ TEST_F(SaveFile, StartUpAddsBackLostRowsAndChangesNoRowThatIsThere) {
         << "a row that is there stays as it is, however odd";
     // A complete save is not touched at all.
     const std::string before = testing_support::readFile(path());
-    EXPECT_EQ(errorsOf([&] { save.makeSureOfWorkingCopy(); }), "");
+    EXPECT_EQ(errorsOf([&] { save.makeSureOfWorkingCopy(); }).find("lacked"), std::string::npos);
     EXPECT_EQ(testing_support::readFile(path()), before);
 }
 
@@ -235,6 +247,23 @@ TEST_F(SaveFile, AFailedReadGoesOnWithWhatTheRunLastKnew) {
         EXPECT_EQ(save.flag(Table::GameMenu, "game_1"), 1);
     });
     EXPECT_NE(err.find("cannot read game_menu"), std::string::npos) << err;
+}
+
+TEST_F(SaveFile, WithoutADocumentsFolderNothingIsWrittenInTheCurrentOne) {
+    const fs::path before = fs::current_path();
+    fs::current_path(docs);
+    const store::ProgressStore nowhere("", DETECTIVE_ASSET_DIR, [](const std::string&) {});
+    const std::string err = errorsOf([&] {
+        nowhere.makeSureOfWorkingCopy();
+        nowhere.set(Table::GameMenu, "game_2", 1);
+        nowhere.reset();
+        nowhere.set(Table::GameOne, "intro_1", 0);
+    });
+    fs::current_path(before);
+    EXPECT_TRUE(folder().empty()) << "written into the current folder";
+    EXPECT_NE(err.find("no folder to keep it in"), std::string::npos) << err;
+    EXPECT_EQ(nowhere.flag(Table::GameOne, "intro_1"), 0) << "the run still remembers";
+    EXPECT_EQ(nowhere.flag(Table::GameMenu, "game_2"), 0) << "and its reset";
 }
 
 TEST_F(SaveFile, WithoutASeedTheRunPlaysFromTheFirstRunValuesInMemory) {
