@@ -15,6 +15,8 @@ void AdvertClient::initialise(const std::string& provider, const std::string& pu
 
 void AdvertClient::show(const AdvertRequest& request) {
     requests_.push_back(request);
+    if (requests_.size() > kRequestsKept) requests_.pop_front();
+    ++requestCount_;
     this->request(request);
 }
 

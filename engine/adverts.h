@@ -52,9 +52,15 @@ class AdvertClient {
     // engine calls it on its own thread. Events before any initialisation go nowhere.
     void deliverPosted();
 
-    // What the game asked of the client during the run, in order.
+    // A long run asks for an advert at nearly every switch; only the latest are kept, so its
+    // memory stays flat.
+    static constexpr std::size_t kRequestsKept = 256;
+
+    // What the game asked of the client during the run, in order: every initialisation, and the
+    // latest kRequestsKept requests of the requestCount() made.
     const std::vector<Initialisation>& initialisations() const { return initialisations_; }
-    const std::vector<AdvertRequest>& requests() const { return requests_; }
+    const std::deque<AdvertRequest>& requests() const { return requests_; }
+    std::size_t requestCount() const { return requestCount_; }
 
     // The service's side: may be called from any thread.
     void post(AdvertEvent event);
@@ -66,7 +72,8 @@ class AdvertClient {
   private:
     AdvertListener listener_;
     std::vector<Initialisation> initialisations_;
-    std::vector<AdvertRequest> requests_;
+    std::deque<AdvertRequest> requests_;
+    std::size_t requestCount_ = 0;
     std::mutex postedLock_;  // the one lock: the service's thread meets the game's here
     std::deque<AdvertEvent> posted_;
 };

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/headless/dump.h"
 #include "game_harness.h"
 
 namespace {
@@ -44,7 +46,7 @@ HarnessSettings withPublisher(const std::string& publisher) {
     return settings;
 }
 
-std::vector<std::string> kindsOf(const std::vector<engine::AdvertRequest>& requests) {
+std::vector<std::string> kindsOf(const std::deque<engine::AdvertRequest>& requests) {
     std::vector<std::string> out;
     for (const auto& r : requests) out.push_back(engine::advertKindName(r.kind));
     return out;
@@ -280,6 +282,26 @@ TEST(AdvertClientSetUp, InitialisedWithThePublisherOnEveryStepOrNeverWithoutOne)
         EXPECT_EQ(listenerLines(game).size(), c.initialisations ? 1u : 0u);
         EXPECT_EQ(requested(game).size(), c.initialisations ? 3u : 2u);
     }
+}
+
+// A long run asks at nearly every switch: the client keeps the latest requests in order and a
+// count of all, and the dump says both, so memory stays flat however long the run.
+TEST(AdvertRequests, OnlyTheLatestAreKeptWithACountOfAll) {
+    GameHarness game;
+    game.startAt("template");
+    engine::AdvertClient& client = game.engine().adverts();
+    const std::size_t kept = engine::AdvertClient::kRequestsKept, made = kept + 44;
+    const std::size_t before = client.requestCount();  // start-up's own
+    for (std::size_t i = 0; i < made; ++i)
+        client.show({engine::AdvertKind::Banner, {static_cast<double>(i), 0}});
+    ASSERT_EQ(client.requests().size(), kept);
+    EXPECT_EQ(client.requestCount(), before + made);
+    EXPECT_EQ(client.requests().front().at.x, 44);
+    EXPECT_EQ(client.requests().back().at.x, made - 1);
+    const auto dump = engine::dumpState(game.engine());
+    EXPECT_EQ(dump["adverts"].size(), kept);
+    EXPECT_EQ(dump["adverts"].back()["x"], made - 1);
+    EXPECT_EQ(dump["advert_count"], before + made);
 }
 
 }  // namespace

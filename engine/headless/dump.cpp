@@ -77,7 +77,7 @@ DumpJson channelEntries(const Mixer& mixer) {
     return list;
 }
 
-// Every advert request of the run, in order.
+// The latest advert requests of the run, in order (the count of all stands beside them).
 DumpJson advertEntries(const AdvertClient& client) {
     DumpJson list = DumpJson::array();
     for (const AdvertRequest& r : client.requests()) {
@@ -124,6 +124,7 @@ DumpJson dumpState(Engine& engine) {
     d["timers"] = engine.timers().count();
     d["physics"] = stateName(engine.physics().state());
     d["adverts"] = advertEntries(engine.adverts());
+    d["advert_count"] = engine.adverts().requestCount();
     d["advert_client"] = advertClientEntry(engine.adverts());
     return d;
 }
