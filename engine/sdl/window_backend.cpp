@@ -99,54 +99,62 @@ Window::~Window() {
     SDL_DestroyWindow(window_);
 }
 
-void Window::pumpEvents(Engine& engine) {
-    const std::int64_t deliveryFrame = engine.clock().frame() + 1;
-    auto tapAt = [&](float lx, float ly) {
-        const int x = static_cast<int>(lx), y = static_cast<int>(ly);
-        // A press on the letterbox bars is outside the content and goes nowhere.
-        if (lx < 0 || ly < 0 || x >= StageRenderer::kWidth || y >= StageRenderer::kHeight) return;
-        engine.queueTap(x, y);
-        if (recording_) recording_->recorder.tap(deliveryFrame, x, y);
-    };
-    auto back = [&] {
-        engine.queueKey("back");
-        if (recording_) recording_->recorder.key(deliveryFrame, "back");
-    };
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                engine.device().requestExit();
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) back();
-                if (e.key.keysym.sym == SDLK_F11) {
-                    fullscreen_ = !fullscreen_;
-                    SDL_SetWindowFullscreen(window_,
-                                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                tapAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                break;
-            case SDL_WINDOWEVENT:
-                // Uncovered, resized or restored: what the window showed may be gone.
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    e.window.event == SDL_WINDOWEVENT_RESTORED)
-                    mustRedraw_ = true;
-                break;
-            case SDL_FINGERDOWN:
-                // With a logical size set, SDL hands finger positions over normalised to the
-                // content area, so the bars lie outside 0 to 1.
-                tapAt(e.tfinger.x * StageRenderer::kWidth, e.tfinger.y * StageRenderer::kHeight);
-                break;
-            default:
-                break;
-        }
+void Window::tapAt(Engine& engine, float lx, float ly) {
+    const int x = static_cast<int>(lx), y = static_cast<int>(ly);
+    // A press on the letterbox bars is outside the content and goes nowhere.
+    if (lx < 0 || ly < 0 || x >= StageRenderer::kWidth || y >= StageRenderer::kHeight) return;
+    // Handled on arrival, between frames: the moment a headless `tap` after the last frame's
+    // step stands for, which is what the recording writes.
+    if (recording_) recording_->recorder.tap(engine.clock().frame() + 1, x, y);
+    engine.tap(x, y);
+}
+
+bool Window::handleEvent(Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            engine.device().requestExit();
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) return false;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                if (recording_) recording_->recorder.key(engine.clock().frame() + 1, "back");
+                engine.key("back");
+            }
+            if (e.key.keysym.sym == SDLK_F11) {
+                fullscreen_ = !fullscreen_;
+                SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return false;
+            tapAt(engine, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            break;
+        case SDL_WINDOWEVENT:
+            // Uncovered, resized or restored: what the window showed may be gone.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                mustRedraw_ = true;
+            break;
+        case SDL_FINGERDOWN:
+            // With a logical size set, SDL hands finger positions over normalised to the
+            // content area, so the bars lie outside 0 to 1.
+            tapAt(engine, e.tfinger.x * StageRenderer::kWidth,
+                  e.tfinger.y * StageRenderer::kHeight);
+            break;
+        default:
+            // Pointer motion and the like change nothing on the screen.
+            return false;
     }
+    return true;
+}
+
+bool Window::handlePendingEvents(Engine& engine) {
+    SDL_Event e;
+    bool handled = false;
+    // Once the game has ended, nothing more reaches it.
+    while (!engine.exited() && SDL_PollEvent(&e)) handled |= handleEvent(engine, e);
+    return handled;
 }
 
 Point Window::screenOrigin() const {
@@ -159,13 +167,19 @@ Point Window::screenOrigin() const {
 
 bool Window::step(Engine& engine) {
     engine.device().setScreenOrigin(screenOrigin());
-    pumpEvents(engine);
+    handlePendingEvents(engine);
     if (engine.exited()) return false;
     engine.step();
     return true;
 }
 
 void Window::present(Engine& engine) {
+    redraw(engine);
+    // A small part of what is left of the frame turns pictures decoded ahead into textures.
+    stage_->prepareTextures(kTextureSliceMs);
+}
+
+void Window::redraw(Engine& engine) {
     if (!stage_) {
         stage_ = std::make_unique<StageRenderer>(renderer_, engine, StageRenderer::Surfaces::LetGo);
         engine.preparePictures();
@@ -179,8 +193,6 @@ void Window::present(Engine& engine) {
         shownSignature_ = signature;
         mustRedraw_ = false;
     }
-    // A small part of what is left of the frame turns pictures decoded ahead into textures.
-    stage_->prepareTextures(kTextureSliceMs);
 }
 
 }  // namespace engine

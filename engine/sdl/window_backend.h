@@ -12,6 +12,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
 
@@ -37,15 +38,26 @@ class Window {
     // never returns.
     void run(Engine& engine, std::shared_ptr<void> owner);
 
-    // One frame: the input since the last one, then the engine's step. False, without a step,
+    // One frame: the input not yet handled, then the engine's step. False, without a step,
     // once the game has ended.
     bool step(Engine& engine);
-    // Draws the stage and shows it, when what it shows has changed or the window was uncovered.
+    // Draws the stage and shows it, when what it shows has changed or the window was uncovered,
+    // then makes textures of pictures decoded ahead for part of what is left of the frame.
     void present(Engine& engine);
+    // Sleeps on the window's events until `dueMs` (SDL's ticks), answering each tap or key as
+    // it comes with a drawn frame.
+    void answerInputUntil(Engine& engine, std::uint64_t dueMs);
 
   private:
     Window(SDL_Window* window, SDL_Renderer* renderer, WindowSettings settings);
-    void pumpEvents(Engine& engine);
+    // Input is handled when it is read: a tap or the back key reaches the game at once. True
+    // when the event may have changed what the window shows.
+    bool handleEvent(Engine& engine, const SDL_Event& event);
+    bool handlePendingEvents(Engine& engine);
+    // Draws and shows the stage when what it shows has changed (present() without the textures
+    // made ahead, for a change between frames).
+    void redraw(Engine& engine);
+    void tapAt(Engine& engine, float x, float y);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
