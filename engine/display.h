@@ -24,6 +24,13 @@ struct TapEvent {
 
 using TapFn = std::function<void(const TapEvent&)>;
 
+// For a picture that takes taps only where it is drawn: within `margin` points of a visible
+// pixel, or inside the square `core` points across around the middle of its visible pixels.
+struct PixelTapShape {
+    double margin = 0;
+    double core = 0;
+};
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   public:
     enum class Kind { Image, Text, Group };
@@ -69,6 +76,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     void clearTapHandler() { tap_ = nullptr; }
     bool hasTapHandler() const { return static_cast<bool>(tap_); }
     Owner tapOwner() const { return tapOwner_; }
+    // None: taps count on the drawn box, grown to the smallest tap size (engine/tap_targets.h).
+    std::optional<PixelTapShape> pixelTapShape;
 
     Owner owner() const { return owner_; }
 

@@ -60,11 +60,7 @@ void Engine::deliverAdvertEvents() {
 void Engine::deliverTap(const TapEvent& tap) {
     std::vector<DisplayObject*> all;
     root_->collect(all);
-    std::vector<std::weak_ptr<DisplayObject>> hits;
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        DisplayObject* o = *it;
-        if (o->shown() && o->bounds().contains(tap.x, tap.y)) hits.push_back(o->weak_from_this());
-    }
+    const std::vector<std::weak_ptr<DisplayObject>> hits = tapTargets_.hitsAt(all, tap.x, tap.y);
     for (const auto& weak : hits) {
         auto object = weak.lock();
         if (!object || !object->hasTapHandler()) continue;

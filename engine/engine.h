@@ -21,6 +21,7 @@
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/tap_targets.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
 
@@ -84,6 +85,7 @@ class Engine {
     Console& console() { return console_; }
     Random& random() { return random_; }
     ImageLibrary& images() { return images_; }
+    TapTargets& tapTargets() { return tapTargets_; }
     FontLibrary& fonts() { return fonts_; }
     Director& director() { return director_; }
 
@@ -112,6 +114,7 @@ class Engine {
     Console console_;
     Random random_;
     ImageLibrary images_;
+    TapTargets tapTargets_{images_};
     FirstPictures firstPictures_;
     FontLibrary fonts_;
     std::shared_ptr<Group> root_;

@@ -157,6 +157,35 @@ void ImageLibrary::sizeOf(const std::string& file, int& w, int& h) {
     h = f.h;
 }
 
+const ImageLibrary::Opacity& ImageLibrary::opacityOf(const std::string& file) {
+    auto known = opacities_.find(file);
+    if (known != opacities_.end()) return known->second;
+    Opacity& o = opacities_[file];
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface(file), SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return o;
+    const PictureFrame f = frameOf(file);
+    o.x = f.x, o.y = f.y, o.w = rgba->w, o.h = rgba->h;
+    o.alpha.resize(static_cast<std::size_t>(o.w) * o.h);
+    SDL_LockSurface(rgba);
+    int minX = o.w, minY = o.h, maxX = -1, maxY = -1;
+    for (int y = 0; y < o.h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < o.w; ++x) {
+            o.alpha[y * o.w + x] = row[x * 4 + 3];
+            if (!o.drawn(x, y)) continue;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    if (maxX >= 0) {
+        o.visibleX = o.x + minX, o.visibleY = o.y + minY;
+        o.visibleW = maxX - minX + 1, o.visibleH = maxY - minY + 1;
+    }
+    return o;
+}
+
 void ImageLibrary::letGoOfSurface(const std::string& file) {
     auto it = pictures_.find(file);
     if (it == pictures_.end() || !it->second.surface) return;
@@ -201,6 +230,7 @@ void ImageLibrary::releaseAllBut(const std::set<std::string>& inUse,
         p.ahead = false;
         if (p.inUse) p.lastUse = generation_;
     }
+    std::erase_if(opacities_, [&inUse](const auto& named) { return !inUse.count(named.first); });
     std::int64_t kept = 0;
     const std::vector<std::string> toDecode =
         decoder_ ? setAside(inUse, ahead, kept) : std::vector<std::string>{};

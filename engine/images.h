@@ -51,6 +51,17 @@ class ImageLibrary {
     // The full size and where the stored pixels lie within it (all of it for a picture stored
     // whole, or one whose file does not match its table entry).
     PictureFrame frameOf(const std::string& file);
+    // Which pixels of a picture are drawn: opacity, one byte a pixel, row by row over the stored
+    // rectangle (x, y, w, h, in the picture's points), and the box around the pixels of at least
+    // `threshold` opacity. Kept while the picture is in use, so taps on it decode it once.
+    struct Opacity {
+        int x = 0, y = 0, w = 0, h = 0;
+        std::vector<unsigned char> alpha;
+        int visibleX = 0, visibleY = 0, visibleW = 0, visibleH = 0;
+        static constexpr unsigned char threshold = 24;  // fainter is anti-aliasing, not drawing
+        bool drawn(int px, int py) const { return alpha[py * w + px] >= threshold; }
+    };
+    const Opacity& opacityOf(const std::string& file);
     // The pixels now live elsewhere (a texture): the surface is freed, the picture stays held.
     void letGoOfSurface(const std::string& file);
 
@@ -115,6 +126,7 @@ class ImageLibrary {
     std::int64_t cacheBytes_;
     std::optional<PictureFrames> frames_;  // none when the folder has no table
     std::map<std::string, Picture> pictures_;
+    std::map<std::string, Opacity> opacities_;
     std::uint64_t generation_ = 0;
     int decodedHere_ = 0;
     std::atomic<int> decodedAhead_{0};

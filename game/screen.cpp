@@ -17,6 +17,7 @@ bool soundSettingOn(const store::ProgressStore& progress) {
 
 Screen::Screen(engine::Engine& engine)
     : engine::Scene(engine), name_(engine.director().currentName()) {
+    engine.tapTargets().setMinimumSize(kFingerPoints);
     say(name_);
 }
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <utility>
 
-#include "game/advert_step.h"
-#include "game/screen_audio.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/scene_registry.h"
+#include "game/advert_step.h"
+#include "game/screen_audio.h"
 #include "store/progress_store.h"
 
 namespace app {
@@ -25,9 +25,13 @@ store::ProgressStore progressStore(engine::Engine& engine);
 // The `sound` row of the save file: false unless it reads exactly 1.
 bool soundSettingOn(const store::ProgressStore& progress);
 
+// The shorter side, in content points, of the smallest area a child's finger can be asked to tap.
+inline constexpr double kFingerPoints = 64;
+
 class Screen : public engine::Scene {
   public:
-    // Writes the name the screen is being built under to the console.
+    // Writes the name the screen is being built under to the console. Every control of the
+    // screen takes taps over at least a finger's width.
     explicit Screen(engine::Engine& engine);
 
   protected:

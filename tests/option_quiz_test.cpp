@@ -1,7 +1,7 @@
 // The option quizzes, `game_2_b`, `game_3_b`, `game_5_b` and `game_6_b`, played through taps on
 // the shadows in their case pictures: won at the first chance on two clocks, lost by three wrong
-// taps in many patterns, found options and fading wrong images, the two shadows of `game_6_b`
-// that one tap reaches together, and the sound with the setting on and off.
+// taps in many patterns, found options and fading wrong images, taps on a shadow's transparent
+// margin that are no answer, and the sound with the setting on and off.
 
 #include <gtest/gtest.h>
 
@@ -194,52 +194,51 @@ TEST(OptionQuiz, ARightTapCountsWhileAnotherWrongImageStillFades) {
     }
 }
 
-// In `game_6_b` the ticket (option 1) and the flag (option 6, file number 7) stand so close that
-// their boxes overlap: a tap there reaches the flag, drawn later, first and then the ticket, and
-// each judges it as a tap of its own.
-TEST(OptionQuiz, WhereTwoShadowsOverlapOneTapReachesBothAndEachJudgesIt) {
+// A shadow takes taps only where it is drawn: in `game_6_b` the house wall and the sky inside the
+// boxes of the ticket (option 1) and the umbrella (option 10), and the corner where the ticket's
+// box overlaps the flag's (option 6), are no answer and cost no life; a tap on a drawn shadow
+// still judges it.
+TEST(OptionQuiz, ATapOnAShadowsTransparentMarginIsNoAnswerAndOneOnItsPictureIs) {
     const OptionQuizCase& q = optionQuiz("game_6_b");
-    constexpr int kTicket = 1, kFlag = 6;
+    constexpr int kTicket = 1, kFlag = 6, kUmbrella = 9;
     struct Case {
         const char* what;
-        std::function<bool(const std::vector<int>&)> order;
-        bool ticketFound, flagFound;
-        int livesLeft;
+        double x, y;
+        int inBoxOf;
     };
-    const Case cases[] = {
-        {"the flag asked, then the ticket: both found",
-         [](const std::vector<int>& o) { return o[0] == kFlag && o[1] == kTicket; }, true, true, 3},
-        {"the flag asked, then another: the ticket is wrong",
-         [](const std::vector<int>& o) { return o[0] == kFlag && o[1] != kTicket; }, false, true,
-         2},
-        {"the ticket asked: the flag is wrong first",
-         [](const std::vector<int>& o) { return o[0] == kTicket; }, true, false, 2},
-        {"neither asked: two lives in one tap",
-         [](const std::vector<int>& o) { return o[0] != kTicket && o[0] != kFlag; }, false, false,
-         1},
+    const Case misses[] = {
+        {"the house wall", 135, 330, kTicket},
+        {"the sky", 125, 125, kUmbrella},
+        {"where the ticket's and the flag's boxes overlap", 156, 398, kFlag},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : misses) {
         SCOPED_TRACE(c.what);
         GameHarness game;
-        Player p = enter(game, q, clockWhere(q.count(), c.order));
+        Player p = enter(game, q, kClocks[0]);
         waitFrames(game, 1);
-        const engine::Image* ticket = imageOf(game, q.shadow(kTicket));
-        const engine::Image* flag = imageOf(game, q.shadow(kFlag));
-        const engine::Box a = ticket->bounds(), b = flag->bounds();
-        const double left = std::max(a.x, b.x), right = std::min(a.x + a.w, b.x + b.w);
-        const double top = std::max(a.y, b.y), bottom = std::min(a.y + a.h, b.y + b.h);
-        ASSERT_LT(left, right) << "the two boxes overlap";
-        ASSERT_LT(top, bottom);
-        game.tap((left + right) / 2, (top + bottom) / 2);
-
-        EXPECT_EQ(alphaOf(game, q.found(kTicket)), c.ticketFound ? 1 : 0);
-        EXPECT_EQ(alphaOf(game, q.wrong(kTicket)), c.ticketFound ? 0 : 1);
-        EXPECT_EQ(alphaOf(game, q.found(kFlag)), c.flagFound ? 1 : 0);
-        EXPECT_EQ(alphaOf(game, q.wrong(kFlag)), c.flagFound ? 0 : 1);
+        ASSERT_TRUE(imageOf(game, q.shadow(c.inBoxOf))->bounds().contains(c.x, c.y));
+        game.tap(c.x, c.y);
         waitFrames(game, 1);
-        EXPECT_EQ(fullHearts(game), c.livesLeft);
-        const int foundNow = int(c.ticketFound) + int(c.flagFound);
-        EXPECT_EQ(iconsShown(game, q), std::vector<std::string>{q.icon(p.order[foundNow])});
+        for (int k = 1; k <= q.count(); ++k) {
+            EXPECT_EQ(alphaOf(game, q.found(k)), 0);
+            EXPECT_EQ(alphaOf(game, q.wrong(k)), 0);
+        }
+        EXPECT_EQ(fullHearts(game), 3);
+        EXPECT_EQ(game.playing(2), "") << "no life-lost sound";
+        EXPECT_EQ(iconsShown(game, q), std::vector<std::string>{q.icon(p.asked())});
+    }
+    for (bool asked : {true, false}) {
+        SCOPED_TRACE(asked ? "the ticket asked for" : "another asked for");
+        GameHarness game;
+        enter(game, q, clockWhere(q.count(), [asked](const std::vector<int>& o) {
+                  return (o[0] == kTicket) == asked;
+              }));
+        waitFrames(game, 1);
+        game.tap(215, 395);  // on the ticket's drawn lower left corner, far from its middle
+        waitFrames(game, 1);
+        EXPECT_EQ(alphaOf(game, q.found(kTicket)), asked ? 1 : 0);
+        EXPECT_EQ(alphaOf(game, q.wrong(kTicket)) > 0, !asked);
+        EXPECT_EQ(fullHearts(game), asked ? 3 : 2);
     }
 }
 

@@ -32,7 +32,16 @@ const char* stateName(ChannelState s) {
 }
 
 // One drawn object, and the physics body that follows it, if any.
-DumpJson objectEntry(const DisplayObject& o, const Physics& physics) {
+DumpJson boxEntry(const Box& b) {
+    return {{"x", number(b.x)}, {"y", number(b.y)}, {"w", number(b.w)}, {"h", number(b.h)}};
+}
+
+bool sameBox(const Box& a, const Box& b) {
+    return number(a.x) == number(b.x) && number(a.y) == number(b.y) && number(a.w) == number(b.w) &&
+           number(a.h) == number(b.h);
+}
+
+DumpJson objectEntry(const DisplayObject& o, const Physics& physics, const TapTargets& taps) {
     const Box b = o.bounds();
     const bool isImage = o.kind() == DisplayObject::Kind::Image;
     const bool isText = o.kind() == DisplayObject::Kind::Text;
@@ -47,6 +56,7 @@ DumpJson objectEntry(const DisplayObject& o, const Physics& physics) {
     e["rotation"] = number(o.rotation);
     e["scale"] = {number(o.xScale), number(o.yScale)};
     e["tappable"] = o.hasTapHandler();
+    if (const Box hit = taps.areaOf(o); !sameBox(hit, b)) e["hit"] = boxEntry(hit);
     if (const Body body = physics.bodyOf(o); body.alive())
         e["body"] = {{"name", body.name()}, {"type", typeName(body.type())}};
     return e;
@@ -56,7 +66,8 @@ DumpJson objectEntries(Engine& engine) {
     std::vector<DisplayObject*> all;
     engine.root()->collect(all);
     DumpJson list = DumpJson::array();
-    for (const DisplayObject* o : all) list.push_back(objectEntry(*o, engine.physics()));
+    for (const DisplayObject* o : all)
+        list.push_back(objectEntry(*o, engine.physics(), engine.tapTargets()));
     return list;
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screen.h"
 #include "case/case_names.h"
 #include "engine/geometry.h"
+#include "game/screen.h"
 #include "levels/level_frame.h"
 #include "levels/quiz/option_places.h"
 #include "levels/quiz/quiz_order.h"
@@ -33,6 +33,9 @@ const std::vector<OptionQuizRow> kOptionQuizzes = {
 
 constexpr std::int64_t kWrongFadeMs = 500;
 constexpr std::int64_t kWinWaitMs = 200;
+// A shadow takes taps where it is drawn, a little beyond its edge, and always over a finger's
+// width around its middle; the case picture around it in its box is not the answer.
+constexpr engine::PixelTapShape kShadowTaps{6, app::kFingerPoints};
 
 struct Option {
     std::shared_ptr<engine::Image> shadow;
@@ -57,9 +60,11 @@ class OptionQuiz : public LevelFrame {
                    ".png";
         };
         auto at = [&](int k) { return (*row.options)[k - 1]; };
-        for (int k = 1; k <= count_; ++k)
+        for (int k = 1; k <= count_; ++k) {
             options_[k - 1].shadow =
                 addControl(file(k, "bk"), at(k).x, at(k).y, [this, k] { shadow_fn(k); });
+            options_[k - 1].shadow->pixelTapShape = kShadowTaps;
+        }
         for (int k = 1; k <= count_; ++k)
             options_[k - 1].icon = image(file(k, "icon"), row.promptAt.x, row.promptAt.y, false);
         for (int k = 1; k <= count_; ++k)
