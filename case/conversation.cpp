@@ -1,8 +1,12 @@
 #include "case/conversation.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 #include "case/case_names.h"
+#include "case/line_looks.h"
+#include "case/speaker_bob.h"
 #include "game/screen.h"
 
 namespace cases {
@@ -25,25 +29,19 @@ namespace {
 constexpr double kSkipY = 550;
 constexpr double kTapHintY = 610;
 
-std::string pictureOf(Who who, CastSize castSize) {
-    const std::string size = castSize == CastSize::Big ? "big" : "small";
-    switch (who) {
-        case Who::Hero:
-            return "murek_" + size + ".png";
-        case Who::Mole:
-            return "mole_" + size + ".png";
-        case Who::Chief:
-            return "chief_" + size + ".png";
-        case Who::Fox:
-            return "fox_" + size + ".png";
-        case Who::Rat:
-            return "rat_" + size + ".png";
-        case Who::Raccoon:
-            return "raccoon_" + size + ".png";
-        case Who::Nobody:
-            break;
+std::string linePicture(const ConversationScript& script, int line) {
+    return script.linePrefix + std::to_string(line) + ".png";
+}
+
+// The looks a character wears in the script other than its picture's own, each once.
+std::set<Look> facesOf(const ConversationScript& script, Who who) {
+    std::set<Look> looks;
+    for (int k = 1; k <= static_cast<int>(script.speakers.size()); ++k) {
+        if (script.speakers[k - 1] != who) continue;
+        const Step step = lookedUp(script, {k, who});
+        if (!facePicture(who, script.castSize, *step.look).empty()) looks.insert(*step.look);
     }
-    return {};
+    return looks;
 }
 
 }  // namespace
@@ -57,12 +55,15 @@ std::vector<ConversationPicture> picturesOf(const ConversationScript& script) {
                 break;
             case Layer::Lines:
                 for (int k = 1; k <= static_cast<int>(script.speakers.size()); ++k)
-                    pictures.push_back(
-                        {layer, script.linePrefix + std::to_string(k) + ".png", 0, 0, k});
+                    pictures.push_back({layer, linePicture(script, k), 0, 0, k});
                 break;
             case Layer::Cast:
-                for (Who who : script.cast)
-                    pictures.push_back({layer, pictureOf(who, script.castSize), 0, 0, 0, who});
+                for (Who who : script.cast) {
+                    pictures.push_back({layer, castPicture(who, script.castSize), 0, 0, 0, who});
+                    for (Look look : facesOf(script, who))
+                        pictures.push_back(
+                            {layer, facePicture(who, script.castSize, look), 0, 0, 0, who, look});
+                }
                 break;
             case Layer::Skip:
                 pictures.push_back({layer, "skip_btn.png", 0, kSkipY});
@@ -80,16 +81,24 @@ std::vector<ConversationPicture> picturesOf(const ConversationScript& script) {
 
 bool shownAt(const ConversationPicture& picture, const Step& step) {
     if (picture.line != 0) return picture.line == step.line;
+    if (picture.face) return picture.who == step.who && picture.face == step.look;
     if (picture.who != Who::Nobody) return picture.who == step.who;
     return true;
+}
+
+Step lookedUp(const ConversationScript& script, Step step) {
+    const std::optional<LineLook> line =
+        step.line ? lookOfLine(linePicture(script, step.line)) : std::nullopt;
+    step.look = line ? line->speaker : pictureLook(step.who, script.castSize);
+    return step;
 }
 
 std::vector<Step> stepsSeen(const ConversationScript& script) {
     std::vector<Step> steps;
     if (script.opening.line == 0 && script.opening.who != Who::Nobody)
-        steps.push_back(script.opening);
+        steps.push_back(lookedUp(script, script.opening));
     for (int k = 1; k <= static_cast<int>(script.speakers.size()); ++k)
-        steps.push_back({k, script.speakers[k - 1]});
+        steps.push_back(lookedUp(script, {k, script.speakers[k - 1]}));
     return steps;
 }
 
@@ -135,26 +144,50 @@ class Conversation : public app::Screen {
     }
 
     // Shows the step's line and speaker, and hides every other line and character; the line is
-    // read aloud as it shows, and a step without one silences the line before.
+    // read aloud as it shows, the speaker bobbing while it lasts, and a step without one
+    // silences the line before.
     void showStep(const Step& step) {
         showPictures(step);
-        if (step.line == 0)
+        if (step.line == 0) {
             audio().stopVoice();
-        else
-            audio().speak(voiceOf(step.line));
+            return;
+        }
+        audio().speak(voiceOf(step.line));
+        bob(step, lengthOf(voiceOf(step.line)));
     }
 
+    // Shows the step with its speaker's look, everyone standing still.
     void showPictures(const Step& step) {
-        for (auto& [picture, image] : shown_) image->alpha = shownAt(picture, step) ? 1 : 0;
+        const Step looked = lookedUp(script_, step);
+        for (auto& [picture, image] : shown_) image->alpha = shownAt(picture, looked) ? 1 : 0;
+        bob_.stop();
+    }
+
+    std::int64_t lengthOf(const std::string& voice) const {
+        return std::max<std::int64_t>(engine().audio().lengthMs(voice), 0);
+    }
+
+    // The speaker's pictures shown at the step bob for `ms`.
+    void bob(const Step& step, std::int64_t ms) {
+        std::vector<std::shared_ptr<engine::DisplayObject>> speaker;
+        for (const auto& [picture, image] : shown_)
+            if (picture.layer == Layer::Cast && picture.who == step.who && image->alpha > 0)
+                speaker.push_back(image);
+        bob_.start(std::move(speaker), ms);
     }
 
     // The cheer, then the praise, then the opening's line, one after another; a tap goes on to
-    // the next line at once as ever.
+    // the next line at once as ever. The speaker bobs through the praise and its line.
     void praiseTheWin() {
         showPictures(script_.opening);
         audio().cheer();
         audio().speakInTurn(script_.praise);
-        if (script_.opening.line != 0) audio().speakInTurn(voiceOf(script_.opening.line));
+        std::int64_t said = lengthOf(script_.praise);
+        if (script_.opening.line != 0) {
+            audio().speakInTurn(voiceOf(script_.opening.line));
+            said += lengthOf(voiceOf(script_.opening.line));
+        }
+        bob(script_.opening, said);
     }
 
     void skip_btn_fn() { leave(script_.next); }
@@ -177,9 +210,19 @@ class Conversation : public app::Screen {
     int count_;
     std::vector<Shown> shown_;
     std::shared_ptr<engine::Image> skip_;
+    SpeakerBob bob_{[this](std::shared_ptr<engine::DisplayObject> target, engine::TweenTo to) {
+        return tween(std::move(target), std::move(to));
+    }};
 };
 
 }  // namespace
+
+std::vector<ConversationScript> allConversations() {
+    std::vector<ConversationScript> all;
+    for (auto family : {storyIntros, levelCIntros, endScreens})
+        for (auto& script : family()) all.push_back(std::move(script));
+    return all;
+}
 
 void registerConversations(engine::SceneRegistry& registry,
                            const std::vector<ConversationScript>& scripts) {

@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "case/conversation_cast.h"
 #include "engine/scene_registry.h"
 #include "store/seed.h"
 
 namespace cases {
-
-enum class Who { Nobody, Hero, Mole, Chief, Fox, Rat, Raccoon };
-
-// Which character pictures a conversation uses: the big ones of the story intros ("murek_big.png")
-// or the small ones ("murek_small.png").
-enum class CastSize { Big, Small };
 
 // The parts of a conversation screen, to list them bottom to top.
 enum class Layer { Background, Lines, Cast, Skip, Shade, TapHint };
@@ -25,6 +20,8 @@ enum class Layer { Background, Lines, Cast, Skip, Shade, TapHint };
 struct Step {
     int line = 0;  // 0: no line shown
     Who who = Who::Nobody;
+    // The speaker's look; unset until looked up for the script (see lookedUp).
+    std::optional<Look> look = std::nullopt;
 };
 
 struct SaveWrite {
@@ -60,14 +57,19 @@ struct ConversationPicture {
     Layer layer;
     std::string file;
     double x = 0, y = 0;
-    int line = 0;           // the line it says, for a line picture
-    Who who = Who::Nobody;  // the character it shows, for a cast picture
+    int line = 0;                             // the line it says, for a line picture
+    Who who = Who::Nobody;                    // the character it shows, for a cast picture
+    std::optional<Look> face = std::nullopt;  // for a face laid over the character's picture
 };
 
 // Every picture of the screen, bottom to top.
 std::vector<ConversationPicture> picturesOf(const ConversationScript& script);
 bool shownAt(const ConversationPicture& picture, const Step& step);
-// Every step a player sees: the opening when someone stands there alone, then each line.
+// The step with its speaker's look: the look of its line, or the one the speaker's picture wears
+// when it stands there with no line.
+Step lookedUp(const ConversationScript& script, Step step);
+// Every step a player sees, looked up: the opening when someone stands there alone, then each
+// line.
 std::vector<Step> stepsSeen(const ConversationScript& script);
 
 // What the story intros and level-C intros share: lines named after the scene, the opening
@@ -82,5 +84,7 @@ void registerConversations(engine::SceneRegistry& registry,
 std::vector<ConversationScript> storyIntros();
 std::vector<ConversationScript> levelCIntros();
 std::vector<ConversationScript> endScreens();
+// All three families together.
+std::vector<ConversationScript> allConversations();
 
 }  // namespace cases

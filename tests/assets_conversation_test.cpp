@@ -16,13 +16,6 @@ using asset_tests::Pixels;
 
 constexpr int kSkipW = 150, kSkipH = 80;
 
-std::vector<cases::ConversationScript> everyConversation() {
-    std::vector<cases::ConversationScript> all;
-    for (auto family : {cases::storyIntros, cases::levelCIntros, cases::endScreens})
-        for (auto& script : family()) all.push_back(std::move(script));
-    return all;
-}
-
 // Pixels of `picture`, placed at (px, py), more than half opaque inside the rectangle.
 int coveringPixels(const Pixels& picture, double px, double py, double x, double y) {
     int covered = 0;
@@ -41,7 +34,7 @@ TEST(ConversationPictures, NothingShownOverTheSkipButtonCoversIt) {
         return loaded.try_emplace(file, file).first->second;
     };
     int checked = 0;
-    for (const auto& script : everyConversation()) {
+    for (const auto& script : cases::allConversations()) {
         const auto pictures = cases::picturesOf(script);
         size_t skip = 0;
         while (skip < pictures.size() && pictures[skip].layer != cases::Layer::Skip) ++skip;

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_harness.h"
@@ -89,7 +90,9 @@ class ConversationWalk {
 
         for (std::size_t i = 0; i < member_.steps.size(); ++i) {
             SCOPED_TRACE(i == 0 ? std::string("on entry") : "after tap " + std::to_string(i));
-            EXPECT_EQ(sorted(game.shownImages()), expectedShown(member_.steps[i]));
+            const auto [faces, others] = facesApart(game.shownImages());
+            EXPECT_EQ(others, expectedShown(member_.steps[i]));
+            expectFaceOfTheSpeakerAlone(faces, member_.steps[i]);
             game.wait(100);
             game.tap(700, 200);
             if (i + 1 < member_.steps.size()) {
@@ -102,6 +105,27 @@ class ConversationWalk {
     }
 
   private:
+    // The faces laid over a character's picture for its look, apart from the other pictures.
+    static std::pair<std::vector<std::string>, std::vector<std::string>> facesApart(
+        const std::vector<std::string>& shown) {
+        std::vector<std::string> faces, others;
+        for (const auto& file : shown)
+            (file.find("_face_") != std::string::npos ? faces : others).push_back(file);
+        return {faces, sorted(others)};
+    }
+
+    // At most one face shows, and only over the character shown at that step.
+    void expectFaceOfTheSpeakerAlone(const std::vector<std::string>& faces,
+                                     const std::string& step) const {
+        ASSERT_LE(faces.size(), 1u) << faces.front() << " and " << faces.back();
+        if (faces.empty()) return;
+        const std::string who = step.substr(step.find(' ') + 1);
+        ASSERT_NE(who, "-") << faces.front() << " shows with no character";
+        const std::string picture = characterPicture(who, family_.size);
+        EXPECT_EQ(faces.front().rfind(picture.substr(0, picture.size() - 4) + "_face_", 0), 0u)
+            << faces.front() << " over " << picture;
+    }
+
     std::string linePicture(const std::string& token) const {
         return family_.linePrefix(member_.scene) + token.substr(1) + ".png";
     }
@@ -141,6 +165,8 @@ class ConversationWalk {
         if (file == "main_bg_shadow.png") return "shade";
         if (file == "tap.png") return "tap";
         if (file.ends_with(std::string("_") + family_.size + ".png")) return "cast";
+        if (file.find(std::string("_") + family_.size + "_face_") != std::string::npos)
+            return "cast";
         return "other:" + file;
     }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/sound_length.h"
+
 namespace engine {
 
 SoundId Audio::load(const std::string& file, Owner owner) {
@@ -11,6 +13,10 @@ SoundId Audio::load(const std::string& file, Owner owner) {
 void Audio::free(SoundId sound) {
     mixer_.free(sound);
     owners_.erase(sound);
+}
+
+std::int64_t Audio::lengthMs(const std::string& file) const {
+    return soundLengthMs(resourceDir_ + "/" + file);
 }
 
 int Audio::loadedBy(Owner owner) const {

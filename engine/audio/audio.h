@@ -2,6 +2,7 @@
 // The scenes' way to the mixer: sounds are loaded from the resource folder and remembered with
 // the scene that loaded them, so the director can tell when a scene left a sound behind.
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -17,6 +18,9 @@ class Audio {
 
     SoundId load(const std::string& file, Owner owner);
     void free(SoundId sound);
+    // How long a sound of the resource folder plays, whether or not anything plays it; -1 when
+    // it cannot be read.
+    std::int64_t lengthMs(const std::string& file) const;
     Mixer& mixer() { return mixer_; }
     const Mixer& mixer() const { return mixer_; }
 

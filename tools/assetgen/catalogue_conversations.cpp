@@ -3,9 +3,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "case/conversation.h"
+#include "case/line_looks.h"
 #include "catalogue.h"
 #include "draw_conversation.h"
 #include "draw_props.h"
@@ -33,28 +36,65 @@ const ConversationFamily kFamilies[] = {
     {"c_end_d", {4, 4, 3, 4, 3, 3}, Stage::Small},
 };
 
-// One picture a character and size serves every case, so each is drawn with the mood of the
-// lines it says: the chief and the mole bring bad news in the story intros, Fox is sad when the
-// hero asks why, and Fox and Rat are sorry or worried whenever they speak at the end of a case.
+// The game's characters and looks, as the generator draws them.
+Species speciesOf(cases::Who who) {
+    Species species = Species::Hero;
+    speciesFromName(cases::nameOf(who), &species);
+    return species;
+}
+
+Mood moodOf(cases::Look look) {
+    switch (look) {
+        case cases::Look::Glad:
+            return Mood::Happy;
+        case cases::Look::Worried:
+            return Mood::Worried;
+        case cases::Look::Sad:
+            return Mood::Sad;
+        case cases::Look::Surprised:
+            return Mood::Surprised;
+        case cases::Look::Cheeky:
+            return Mood::Cheeky;
+    }
+    return Mood::Happy;
+}
+
+Stage stageOf(cases::CastSize size) {
+    return size == cases::CastSize::Big ? Stage::Big : Stage::Small;
+}
+
+// Each character's picture of each size, in the look the game says it wears.
 struct CastRow {
-    const char* name;
-    Species who;
-    Stage stage;
-    Mood mood;
+    cases::Who who;
+    cases::CastSize size;
 };
 
 const CastRow kCast[] = {
-    {"murek_big.png", Species::Hero, Stage::Big, Mood::Happy},
-    {"chief_big.png", Species::Chief, Stage::Big, Mood::Worried},
-    {"mole_big.png", Species::Mole, Stage::Big, Mood::Worried},
-    {"fox_big.png", Species::Fox, Stage::Big, Mood::Sad},
-    {"murek_small.png", Species::Hero, Stage::Small, Mood::Happy},
-    {"chief_small.png", Species::Chief, Stage::Small, Mood::Happy},
-    {"mole_small.png", Species::Mole, Stage::Small, Mood::Happy},
-    {"fox_small.png", Species::Fox, Stage::Small, Mood::Worried},
-    {"rat_small.png", Species::Rat, Stage::Small, Mood::Worried},
-    {"raccoon_small.png", Species::Raccoon, Stage::Small, Mood::Happy},
+    {cases::Who::Hero, cases::CastSize::Big},   {cases::Who::Chief, cases::CastSize::Big},
+    {cases::Who::Mole, cases::CastSize::Big},   {cases::Who::Fox, cases::CastSize::Big},
+    {cases::Who::Hero, cases::CastSize::Small}, {cases::Who::Chief, cases::CastSize::Small},
+    {cases::Who::Mole, cases::CastSize::Small}, {cases::Who::Fox, cases::CastSize::Small},
+    {cases::Who::Rat, cases::CastSize::Small},  {cases::Who::Raccoon, cases::CastSize::Small},
 };
+
+// Every face any conversation lays over a character, once each.
+void addFacePictures(Catalogue& out) {
+    std::set<std::string> done;
+    for (const cases::ConversationScript& script : cases::allConversations())
+        for (const cases::ConversationPicture& p : cases::picturesOf(script)) {
+            if (!p.face || !done.insert(p.file).second) continue;
+            out.add(p.file, kScreen,
+                    [who = speciesOf(p.who), stage = stageOf(script.castSize),
+                     mood = moodOf(*p.face)](Canvas& c) { drawCastFace(c, who, stage, mood); });
+        }
+}
+
+// The one a line is said to, standing at its own place across from the speaker.
+void drawListener(Canvas& c, const std::string& linePicture, Stage stage) {
+    const std::optional<cases::LineLook> look = cases::lookOfLine(linePicture);
+    if (!look || look->listener == cases::Who::Nobody) return;
+    drawCastMember(c, speciesOf(look->listener), stage, moodOf(look->listenerLook));
+}
 
 bool lineOf(const Story& story, const std::string& name, Line* line, std::string* error) {
     const Line* found = story.find(name);
@@ -429,8 +469,9 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
                 if (!lineOf(story, name, &line, error)) return false;
                 const LineArt* art = lineArtOf(name);
                 Scene scene = thoughtOf(name);
-                out.add(name, kScreen, [line, art, scene, stage = family.stage](Canvas& c) {
+                out.add(name, kScreen, [name, line, art, scene, stage = family.stage](Canvas& c) {
                     if (art && art->draw) art->draw(c);
+                    drawListener(c, name, stage);
                     Species who;
                     if (scene && speciesFromName(line.speaker, &who))
                         thought(c, who != Species::Hero, scene);
@@ -439,8 +480,11 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
                 });
             }
     for (const CastRow& row : kCast)
-        out.add(row.name, kScreen,
-                [row](Canvas& c) { drawCastMember(c, row.who, row.stage, row.mood); });
+        out.add(cases::castPicture(row.who, row.size), kScreen, [row](Canvas& c) {
+            drawCastMember(c, speciesOf(row.who), stageOf(row.size),
+                           moodOf(cases::pictureLook(row.who, row.size)));
+        });
+    addFacePictures(out);
     for (int n = 1; n <= 6; ++n) {
         Line line;
         const std::string thanks = thanksPicture(n);

@@ -284,6 +284,15 @@ struct Figure {
     }
 
     void eye(double x, double y, double r) const {
+        if (mood == Mood::Cheeky && x * facing < 0) {  // the wink: the far eye shut
+            cairo_move_to(cr, x - r, y + r * 0.1);
+            cairo_curve_to(cr, x - r * 0.4, y - r * 0.7, x + r * 0.4, y - r * 0.7, x + r,
+                           y + r * 0.1);
+            cairo_set_line_width(cr, 1.6);
+            c.setColour(kInk);
+            cairo_stroke(cr);
+            return;
+        }
         c.ellipse(x, y, r, r * 1.2);
         outlined(kWhite, 1.2);
         c.ellipse(x + facing * r * 0.25, y + r * 0.1, r * 0.55, r * 0.7);
@@ -321,6 +330,17 @@ struct Figure {
                 c.ellipse(0, y + w * 0.2, w * 0.45, w * 0.6);
                 c.fillWith(kInk);
                 return;
+            case Mood::Cheeky:  // a grin up to one side, the tongue out at the other
+                cairo_move_to(cr, -w * 1.1, y - w * 0.1);
+                cairo_curve_to(cr, -w * 0.4, y + w * 0.9, w * 0.6, y + w * 0.8, w * 1.3,
+                               y - w * 0.5);
+                cairo_set_line_width(cr, 1.5);
+                c.setColour(kInk);
+                cairo_stroke(cr);
+                c.ellipse(-w * 0.3, y + w * 0.75, w * 0.35, w * 0.4);
+                c.fillPreserve(hex(0xf26b7a));
+                c.strokeWith(kInk, 0.8);
+                return;
         }
         cairo_set_line_width(cr, 1.5);
         c.setColour(kInk);
@@ -334,7 +354,11 @@ struct Figure {
         const double y = -78.5, dx = 9, half = 5;
         for (int s = -1; s <= 1; s += 2) {
             double outer = s * (dx + half), inner = s * (dx - half);
-            if (mood == Mood::Surprised) {
+            if (mood == Mood::Cheeky) {  // one brow up, over the open eye
+                const double lift = s * facing > 0 ? 3 : 0;
+                cairo_move_to(cr, outer, y - lift);
+                cairo_line_to(cr, inner, y - lift - 0.5);
+            } else if (mood == Mood::Surprised) {
                 cairo_move_to(cr, outer, y - 1);
                 cairo_curve_to(cr, outer, y - 5, inner, y - 5, inner, y - 1);
             } else {
@@ -626,19 +650,38 @@ bool speciesFromName(const std::string& name, Species* out) {
     return true;
 }
 
+namespace {
+
+// The figure's units placed on the canvas: feet at (x, footY), `height` tall.
+Figure placed(const Canvas& c, Species who, double x, double footY, double height, int facing,
+              Mood mood) {
+    cairo_translate(c.cr(), x, footY);
+    cairo_scale(c.cr(), height / 100.0, height / 100.0);
+    return Figure{c, c.cr(), lookOf(who), facing >= 0 ? 1 : -1, mood};
+}
+
+}  // namespace
+
 void drawCharacter(const Canvas& c, Species who, double x, double footY, double height, int facing,
                    Mood mood) {
-    cairo_t* cr = c.cr();
     Saved saved(c);
-    cairo_translate(cr, x, footY);
-    cairo_scale(cr, height / 100.0, height / 100.0);
+    Figure f = placed(c, who, x, footY, height, facing, mood);
     // a soft shadow on the ground
     c.ellipse(0, -1, 26, 4.5);
     c.fillWith(kInk.withAlpha(0.18));
-    Figure f{c, cr, lookOf(who), facing >= 0 ? 1 : -1, mood};
     f.tail();
     f.body();
     f.arms();
+    f.ears();
+    f.head();
+    f.hat();
+    f.brows();
+}
+
+void drawCharacterFace(const Canvas& c, Species who, double x, double footY, double height,
+                       int facing, Mood mood) {
+    Saved saved(c);
+    Figure f = placed(c, who, x, footY, height, facing, mood);
     f.ears();
     f.head();
     f.hat();

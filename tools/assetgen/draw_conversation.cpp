@@ -70,6 +70,11 @@ void drawCastMember(Canvas& c, Species who, Stage stage, Mood mood) {
     drawCharacter(c, who, s.x, s.footY, s.height, who == Species::Hero ? -1 : 1, mood);
 }
 
+void drawCastFace(Canvas& c, Species who, Stage stage, Mood mood) {
+    Spot s = spotOf(who, stage);
+    drawCharacterFace(c, who, s.x, s.footY, s.height, who == Species::Hero ? -1 : 1, mood);
+}
+
 void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words, Stage stage,
                 const std::optional<Box>& keepClear) {
     TextStyle text;

@@ -15,6 +15,8 @@ namespace assetgen {
 enum class Stage { Big, Small };
 
 void drawCastMember(Canvas& c, Species who, Stage stage, Mood mood = Mood::Happy);
+// The head of a cast member where it stands, for a face laid over its picture.
+void drawCastFace(Canvas& c, Species who, Stage stage, Mood mood);
 // A bubble with the words near the speaker; "narrator" gives a story box with no tail. A bubble
 // that would cover `keepClear` (what the line is about) moves over the speaker's head.
 void drawSpeech(Canvas& c, const std::string& speaker, const std::string& words, Stage stage,

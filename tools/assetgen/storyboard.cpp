@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "case/conversation.h"
+#include "case/line_looks.h"
 #include "palette.h"
 
 namespace assetgen {
@@ -47,11 +48,25 @@ class Pictures {
     std::map<std::string, std::unique_ptr<Canvas>> drawn_;
 };
 
+// "line 2, rat cheeky, to murek surprised": where the step is and how its characters look.
+std::string stepTitle(const cases::ConversationScript& script, const cases::Step& step) {
+    std::string title = step.line ? "line " + std::to_string(step.line) : "opening";
+    if (step.who != cases::Who::Nobody)
+        title += ", " + cases::nameOf(step.who) + " " + cases::lookName(*step.look);
+    const auto look =
+        step.line ? cases::lookOfLine(script.linePrefix + std::to_string(step.line) + ".png")
+                  : std::nullopt;
+    if (look && look->listener != cases::Who::Nobody)
+        title +=
+            ", to " + cases::nameOf(look->listener) + " " + cases::lookName(look->listenerLook);
+    return title;
+}
+
 void addScript(const cases::ConversationScript& script, std::vector<Panel>* panels) {
     const auto pictures = cases::picturesOf(script);
     for (const cases::Step& step : cases::stepsSeen(script)) {
         Panel panel{script.scene,
-                    step.line ? "line " + std::to_string(step.line) : "opening",
+                    stepTitle(script, step),
                     step.line ? script.linePrefix + std::to_string(step.line) + ".png" : "",
                     {}};
         for (const auto& p : pictures)
