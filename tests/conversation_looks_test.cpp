@@ -118,33 +118,55 @@ std::map<std::string, std::vector<double>> placesOver(GameHarness& game, std::in
 }
 
 TEST(ConversationLooks, TheSpeakerBobsWhileItsVoiceLastsAndTheOthersStayStill) {
-    for (int sound : {1, 0}) {
-        SCOPED_TRACE(sound ? "sound on" : "sound off");
-        GameHarness game;
-        game.seedSave();
-        game.setRow(Table::GameMenu, "sound", sound);
-        game.startAt("game_2_c_end");  // line 1, the hero's
-        const std::int64_t voiceMs = game.engine().audio().lengthMs("voices/game_2_c_end_d1.mp3");
-        ASSERT_GT(voiceMs, 0);
-
-        const auto during = placesOver(game, voiceMs - cases::SpeakerBob::kBeatMs);
-        for (const auto& [file, ys] : during) {
-            const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
-            if (file == "murek_small.png") {
-                EXPECT_LT(*low, -cases::SpeakerBob::kRise / 2) << "the speaker rises";
-                EXPECT_GE(*low, -cases::SpeakerBob::kRise);
-                EXPECT_DOUBLE_EQ(*high, 0) << "and comes back down between beats";
-            } else {
-                EXPECT_DOUBLE_EQ(*low, *high) << file << " moves while the hero speaks";
+    struct Case {
+        const char* scene;
+        bool byTap;
+        const char* speaker;              // the start of its pictures' names, its face's too
+        std::vector<const char*> voices;  // said one after another before the first tap
+    };
+    const Case cases[] = {
+        {"game_4_c_intro", true, "murek_small", {"voices/game_4_c_intro_d1.mp3"}},
+        // A won level's praise comes before the first line; the speaker says both.
+        {"game_2_c_end",
+         false,
+         "murek_small",
+         {"voices/praise_well_done.mp3", "voices/game_2_c_end_d1.mp3"}},
+    };
+    for (const Case& c : cases)
+        for (int sound : {1, 0}) {
+            SCOPED_TRACE(std::string(c.scene) + (sound ? ", sound on" : ", sound off"));
+            GameHarness game;
+            game.seedSave();
+            game.setRow(Table::GameMenu, "sound", sound);
+            if (c.byTap)
+                game.enterByTap(c.scene);
+            else
+                game.startAt(c.scene);
+            std::int64_t saidMs = 0;
+            for (const char* voice : c.voices) {
+                const std::int64_t ms = game.engine().audio().lengthMs(voice);
+                ASSERT_GT(ms, 0) << voice;
+                saidMs += ms;
             }
+
+            for (const auto& [file, ys] : placesOver(game, saidMs - cases::SpeakerBob::kBeatMs)) {
+                const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
+                if (file.rfind(c.speaker, 0) == 0) {
+                    EXPECT_LT(*low, -cases::SpeakerBob::kRise / 2) << "the speaker rises";
+                    EXPECT_GE(*low, -cases::SpeakerBob::kRise);
+                    EXPECT_DOUBLE_EQ(*high, 0) << "and comes back down between beats";
+                } else {
+                    EXPECT_DOUBLE_EQ(*low, *high) << file << " moves while another speaks";
+                }
+            }
+            game.wait(2 * cases::SpeakerBob::kBeatMs);
+            for (const auto& [file, ys] : placesOver(game, 2 * cases::SpeakerBob::kBeatMs)) {
+                const double rest = file == "skip_btn.png" ? 550 : 0;
+                for (double y : ys)
+                    EXPECT_DOUBLE_EQ(y, rest) << file << " is not still after the line";
+            }
+            EXPECT_EQ(game.scene(), c.scene) << "the bob never leaves the screen";
         }
-        game.wait(2 * cases::SpeakerBob::kBeatMs);
-        for (const auto& [file, ys] : placesOver(game, 2 * cases::SpeakerBob::kBeatMs)) {
-            const double rest = file == "skip_btn.png" ? 550 : 0;
-            for (double y : ys) EXPECT_DOUBLE_EQ(y, rest) << file << " is not still after the line";
-        }
-        EXPECT_EQ(game.scene(), "game_2_c_end") << "the bob never leaves the screen";
-    }
 }
 
 TEST(ConversationLooks, ATapMidLineSetsTheSpeakerDownAndTheNextOneBobs) {
