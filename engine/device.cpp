@@ -41,6 +41,21 @@ void Device::setWallClock(std::int64_t seconds) {
     baseMs_ = frames_.ms();
 }
 
+void Device::onDocumentsWritten(std::function<void()> hook) {
+    documentsWritten_ = std::move(hook);
+    if (documentsWritten_ && writtenBeforeHook_) {
+        writtenBeforeHook_ = false;
+        documentsWritten_();
+    }
+}
+
+void Device::documentsWritten() {
+    if (documentsWritten_)
+        documentsWritten_();
+    else
+        writtenBeforeHook_ = true;
+}
+
 std::string Device::programFolder() { return taken(SDL_GetBasePath()); }
 
 std::string Device::dataHome(const char* xdgDataHome, const char* home, const char* accountHome) {

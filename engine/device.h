@@ -49,14 +49,19 @@ class Device {
     void hideStatusBar() {}
 
     // Called by whoever writes to the documents folder once the write is done, so a platform that
-    // keeps the folder elsewhere (a browser's storage) can store it there.
-    void onDocumentsWritten(std::function<void()> hook) { documentsWritten_ = std::move(hook); }
-    void documentsWritten() const {
-        if (documentsWritten_) documentsWritten_();
-    }
+    // keeps the folder elsewhere (a browser's storage) can store it there. A write made before the
+    // platform set its hook (the first start's fresh save, made while the first screen is built)
+    // is handed to the hook as it is set.
+    void onDocumentsWritten(std::function<void()> hook);
+    void documentsWritten();
 
     void requestExit() { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
+
+    // What "back" does when no screen takes it: a phone or a desktop window ends the app, a web
+    // page stays where it is (the browser's back would only leave the page or end in a goodbye).
+    bool backEndsApp() const { return backEndsApp_; }
+    void setBackEndsApp(bool ends) { backEndsApp_ = ends; }
 
     // The folder the program was started from, ending in a separator; empty when unknown.
     static std::string programFolder();
@@ -84,8 +89,10 @@ class Device {
     std::int64_t baseReal_ = 0;
     std::int64_t baseMs_ = 0;
     std::function<void()> documentsWritten_;
+    bool writtenBeforeHook_ = false;
     Point screenOrigin_;
     bool exitRequested_ = false;
+    bool backEndsApp_ = true;
 };
 
 }  // namespace engine

@@ -72,7 +72,7 @@ void Engine::deliverTap(const TapEvent& tap) {
 
 void Engine::deliverKey(const KeyEvent& key) {
     const bool consumed = keys_.call(key);
-    if (!consumed && key.name == "back") device_.requestExit();
+    if (!consumed && key.name == "back" && device_.backEndsApp()) device_.requestExit();
 }
 
 std::shared_ptr<Image> Engine::newImage(const std::string& file, Owner owner) {

@@ -57,7 +57,8 @@ class Engine {
     // Delivered at once: to every shown object under the point, topmost first (each handler
     // looked up when the tap reaches it), then to the screen-wide handlers.
     void tap(double x, double y);
-    // A key nobody consumes gets the platform's own action: "back" ends the app on desktop.
+    // A key nobody consumes gets the platform's own action: "back" ends the app on desktop and
+    // phones, and does nothing in a web page.
     void key(const std::string& name);
     // For backends that collect input between frames; delivered in step 2.
     void queueTap(double x, double y) { queued_.push_back(TapEvent{x, y}); }

@@ -1,4 +1,4 @@
-// The device's wall clock and the headless set-up's documents folder.
+// The device's wall clock, its documents-written hook and the headless set-up's documents folder.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,27 @@ TEST(VirtualWallClock, FollowsTheFramesAndReadsWhatItWasSetTo) {
         for (int i = 0; i < s.frames; ++i) frames.advance();
         if (s.setTo) device.setWallClock(s.setTo);
         EXPECT_EQ(device.wallClockSeconds(), s.expected) << "at frame " << frames.frame();
+    }
+}
+
+// The first start writes its fresh save while the first screen is built, before a browser has
+// hooked the documents folder; that write must still reach the browser's storage, once.
+TEST(DocumentsWrittenHook, GetsAWriteMadeBeforeItWasSetOnceAndLaterWritesAsTheyCome) {
+    struct Case {
+        int writesBefore;
+        int writesAfter;
+        int expectedCalls;
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 1}, {0, 2, 2}, {1, 1, 2}};
+    for (const Case& c : cases) {
+        engine::FrameClock frames;
+        engine::Device device({"", "", "device", 1700000000, true}, frames);
+        for (int i = 0; i < c.writesBefore; ++i) device.documentsWritten();
+        int calls = 0;
+        device.onDocumentsWritten([&calls] { ++calls; });
+        for (int i = 0; i < c.writesAfter; ++i) device.documentsWritten();
+        EXPECT_EQ(calls, c.expectedCalls)
+            << c.writesBefore << " writes before the hook, " << c.writesAfter << " after";
     }
 }
 

@@ -131,6 +131,13 @@ TEST_F(TapDelivery, UnconsumedBackKeyEndsTheAppAndAConsumedOneDoesNot) {
     EXPECT_TRUE(e->exited());
 }
 
+TEST_F(TapDelivery, UnconsumedBackKeyOnAPlatformThatStaysOnBackLeavesTheAppRunning) {
+    e->device().setBackEndsApp(false);
+    e->key("back");
+    EXPECT_FALSE(e->exited());
+    EXPECT_EQ(e->director().currentName(), "board");
+}
+
 TEST_F(TapDelivery, UnknownSceneLeavesTheCurrentOneInPlace) {
     EXPECT_FALSE(e->director().goTo("nowhere", engine::Effect::None));
     EXPECT_EQ(e->director().currentName(), "board");
