@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds the game for web browsers into build-web/: index.html, detective.js, detective.wasm and
-# detective.data (the pictures, sounds, seed save file and font). Serve that folder with any
-# static file server. The libraries are built once from Debian's source packages into
-# build-web/deps/ and reused; the pictures and sounds come from the desktop build's generator.
+# detective.data (the pictures, sounds, seed save file and font), the service worker that keeps
+# them for playing offline, the web app manifest and its icons. Serve that folder with any static
+# file server, over https or from localhost (offline play and the one-tab rule need either). The
+# libraries are built once from Debian's source packages into build-web/deps/ and reused; the
+# pictures and sounds come from the desktop build's generator.
 #
 # Needs Debian's emscripten and deb-src lines for apt (sh tools/setup.sh --web puts both in place).
 # DETECTIVE_WEB_BUILD_DIR: the output folder (default build-web)
@@ -32,14 +34,15 @@ libraries_done=$(date +%s)
 # The assets are made by the desktop build's generator, which needs the host's cairo and pango;
 # the table of the pictures each scene shows at once by the desktop game itself.
 [ -f "$host/CMakeCache.txt" ] || cmake -S . -B "$host" >/dev/null
-cmake --build "$host" --target assets first_pictures -j"$jobs" >/dev/null
+cmake --build "$host" --target assets first_pictures icons -j"$jobs" >/dev/null
 
 out=$(cd "$out" && pwd)
 prefix=$out/deps/prefix
 assets=$(cd "$host/assets" && pwd)
+icons=$(cd "$host/icons" && pwd)
 emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DDETECTIVE_TESTS=OFF -DDETECTIVE_BENCH=OFF \
-    -DDETECTIVE_WEB_ASSETS="$assets" -DDETECTIVE_WEB_OUTPUT="$out" >"$out/game.log" 2>&1 ||
+    -DDETECTIVE_WEB_ASSETS="$assets" -DDETECTIVE_WEB_ICONS="$icons" -DDETECTIVE_WEB_OUTPUT="$out" >"$out/game.log" 2>&1 ||
     { tail -n 30 "$out/game.log"; exit 1; }
 cmake --build "$out/game" -j"$jobs" >>"$out/game.log" 2>&1 || { tail -n 40 "$out/game.log"; exit 1; }
 

@@ -23,6 +23,14 @@ namespace {
 // Of a frame's 33 ms; one texture of a full-screen picture takes a few.
 constexpr double kTextureSliceMs = 4;
 
+#ifdef __EMSCRIPTEN__
+// A page's canvas at the screen's own pixels, so a phone's or a tablet's picture is sharp; taps
+// still arrive in the page's pixels, which the renderer maps onto the content.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+#endif
+
 constexpr const char* kNoDisplay =
     "no display to open the game's window on; to run without a window, use --headless --script "
     "FILE\n";
@@ -64,7 +72,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_Window* window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         StageRenderer::kWidth, StageRenderer::kHeight, SDL_WINDOW_RESIZABLE);
+                         StageRenderer::kWidth, StageRenderer::kHeight, kWindowFlags);
     if (!window) {
         std::cerr << "cannot open a window (" << SDL_GetError()
                   << "); to run without a window, use --headless --script FILE\n";

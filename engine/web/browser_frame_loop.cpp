@@ -57,6 +57,7 @@ void browserFrame() {
 
 void Window::run(Engine& engine, std::shared_ptr<void> owner) {
     engine.device().onDocumentsWritten(saveDocumentsInBrowser);
+    engine.device().setBackEndsApp(false);
     running = new BrowserLoop{this, &engine, std::move(owner), emscripten_get_now()};
     // Hands the loop to the browser; the code after the caller's call never runs.
     emscripten_set_main_loop(browserFrame, 0, 1);
@@ -67,6 +68,11 @@ void Window::run(Engine& engine, std::shared_ptr<void> owner) {
 // The browser's back gesture, as the page hands it over, is the back key.
 extern "C" EMSCRIPTEN_KEEPALIVE void detective_back() {
     if (engine::running) engine::running->engine->queueKey("back");
+}
+
+// Another tab of the game takes over: this one steps no more frames and writes nothing more.
+extern "C" EMSCRIPTEN_KEEPALIVE void detective_stop() {
+    if (engine::running) emscripten_cancel_main_loop();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double detective_frames_shown() {

@@ -8,14 +8,25 @@ interface, with the page served from 127.0.0.1:
 - sound waits for the first tap, as browsers ask, and plays from then on;
 - a copy to the browser's storage that fails is said on the console and made good by the next;
 - the main menu matches the headless runner's screenshot of the same moment;
-- the back gesture or Escape during the splash ends the game, and the page says goodbye;
-- nothing was asked of any server but the page's own.
+- the back gesture or Escape during the splash stays on the page and the game goes on; the
+  exit dialog's yes ends it and the page says goodbye, with no full-screen control over it;
+- a landscape tablet has a full-screen control, an upright one is asked to turn;
+- the save is asked to be kept for good at the first change, once;
+- nothing was asked of any server but the page's own;
+- a download cut off halfway, or a file missing, is asked for again and then shown as the error
+  panel, whose "Try again" starts the game once the files are there;
+- the first start stores the starting save; after one visit the page starts and a case plays
+  with no network;
+- on a phone at pixel ratio 3 the canvas is backed at the screen's pixels and taps land; a second
+  tab says the game is open elsewhere, takes over on "Play here", and finds the first tab's
+  progress; the first tab stops, and a copy it stores afterwards is refused.
 
-usage: browser_play.py PAGE_DIR RUNNER WORK_DIR [--measure]
+usage: browser_play.py PAGE_DIR RUNNER WORK_DIR [--measure] [--measure-slow]
 
 PAGE_DIR is build-web/, RUNNER the desktop build's detective (for its headless screenshot), WORK_DIR
 receives the screenshots. --measure also prints the time to the first frame and the frames per
-second over 10 s on the puzzle.
+second over 10 s on the puzzle. --measure-slow only measures the time to the splash on a slow
+mobile connection (1.44 Mb/s down, 562 ms latency) from a fresh profile.
 """
 
 import base64
@@ -49,16 +60,67 @@ def free_port():
         return s.getsockname()[1]
 
 
+# The slow mobile connection the first screen is measured on.
+SLOW_BYTES_PER_S = 1440000 / 8
+SLOW_LATENCY_S = 0.562
+
+
 class PageServer:
-    """The page's folder on a local static server that notes every path asked for."""
+    """The page's folder on a local static server that notes every path asked for. It can play a
+    slow connection (`throttle`: bytes a second and a latency, shared by all downloads), answer
+    some paths badly (`trouble`: path -> "cut" sends half the file and hangs up, "missing" a
+    404), or be offline (no answer at all)."""
 
     def __init__(self, folder):
         self.asked = []
+        self.trouble = {}
+        self.offline = False
+        self.throttle = None
         asked = self.asked
+        owner = self
+        line = threading.Lock()
+        line_free = [0.0]
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
+                pass
+
+            def end_headers(self):
+                # Each visit asks the server again, unless the page's own cache answers.
+                self.send_header("Cache-Control", "no-store")
+                super().end_headers()
+
+            def do_GET(self):
                 asked.append(self.path)
+                if owner.offline:
+                    self.close_connection = True
+                    return
+                if owner.throttle:
+                    time.sleep(owner.throttle[1])
+                if owner.trouble.get(self.path.split("?")[0]) == "missing":
+                    self.send_error(404)
+                    return
+                super().do_GET()
+
+            def copyfile(self, source, outputfile):
+                body = source.read()
+                if owner.trouble.get(self.path.split("?")[0]) == "cut":
+                    outputfile.write(body[:len(body) // 2])
+                    outputfile.flush()
+                    self.close_connection = True
+                    return
+                if not owner.throttle:
+                    outputfile.write(body)
+                    return
+                rate = owner.throttle[0]
+                chunk = int(rate / 20)
+                for at in range(0, len(body), chunk):
+                    part = body[at:at + chunk]
+                    with line:
+                        start = max(time.monotonic(), line_free[0])
+                        line_free[0] = start + len(part) / rate
+                    time.sleep(max(0.0, start - time.monotonic()))
+                    outputfile.write(part)
 
         class Server(http.server.ThreadingHTTPServer):
             def handle_error(self, request, client_address):
@@ -76,7 +138,7 @@ class PageServer:
 class Browser:
     """One headless Chromium session through chromium-driver's W3C WebDriver interface."""
 
-    def __init__(self, profile):
+    def __init__(self, profile, pixel_ratio=None):
         port = free_port()
         self.driver = subprocess.Popen(["chromedriver", "--port=%d" % port],
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -95,7 +157,8 @@ class Browser:
             "binary": shutil.which("chromium") or "/usr/bin/chromium",
             "args": ["--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
                      "--use-angle=swiftshader",
-                     "--user-data-dir=" + profile, "--window-size=%d,%d" % (WIDTH, HEIGHT)],
+                     "--user-data-dir=" + profile, "--window-size=%d,%d" % (WIDTH, HEIGHT)]
+                    + (["--force-device-scale-factor=%g" % pixel_ratio] if pixel_ratio else []),
         }
         caps = {"capabilities": {"alwaysMatch": {"browserName": "chrome",
                                                  "goog:loggingPrefs": {"browser": "ALL"},
@@ -128,6 +191,37 @@ class Browser:
 
     def console(self):
         return self.call("POST", self.session + "/se/log", {"type": "browser"})
+
+    def said(self, words, lines):
+        return any(words in line.get("message", "") for line in lines)
+
+    def shown(self, panel):
+        return self.js("var e = document.getElementById(arguments[0]);"
+                       "return !!e && getComputedStyle(e).display !== 'none'", panel)
+
+    def wait_shown(self, panel, timeout=30):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.shown(panel):
+                return
+            time.sleep(0.1)
+        raise Failure("the page did not show #%s within %d s" % (panel, timeout))
+
+    def click(self, selector):
+        found = self.call("POST", self.session + "/element",
+                          {"using": "css selector", "value": selector})
+        self.call("POST", "%s/element/%s/click" % (self.session, next(iter(found.values()))), {})
+
+    def new_tab(self):
+        handle = self.call("POST", self.session + "/window/new", {"type": "tab"})["handle"]
+        self.switch_to(handle)
+        return handle
+
+    def tab(self):
+        return self.call("GET", self.session + "/window")
+
+    def switch_to(self, handle):
+        self.call("POST", self.session + "/window", {"handle": handle})
 
     def close(self):
         try:
@@ -260,120 +354,305 @@ def solve_swap_puzzle(game, case):
                                                           game.shown(s, piece)["y"]) == cell)
 
 
-def play(page_dir, runner, work, measure):
-    server = PageServer(page_dir)
-    browser = Browser(os.path.join(work, "profile"))
-    game = Game(browser)
-    url = server.url + "index.html?clock=%d" % CLOCK
-    try:
+PAGE_FILES = ("/", "/index.html", "/detective.js", "/detective.wasm", "/detective.data",
+              "/service-worker.js", "/manifest.webmanifest", "/icon-256.png", "/icon-512.png")
+BACK_KEYS = [("the back gesture", lambda browser, game: browser.js("history.back()")),
+             ("Escape", lambda browser, game: game.key("\ue00c"))]
+
+
+def open_first_case_puzzle(game, pointer="mouse"):
+    """From the case board through case 1's story to its puzzle, taking taps."""
+    game.tap_on("game_1_btn.png", pointer)
+    game.scene("game_1_intro")
+    while game.state()["scene"] == "game_1_intro":
+        game.tap(700, 200, pointer)
+        time.sleep(0.15)
+    game.scene("game_1_menu")
+    game.tap_on("game_1_a.png", pointer)
+    game.scene("game_1_a_help")
+    game.tap(480, 320, pointer)
+    game.scene("game_1_a")
+    game.ready("game_1_a1.png")
+
+
+def continue_to_level_b(game):
+    """From the main menu to case 1's menu, where the solved puzzle has opened level B."""
+    game.tap_on("continue.png")
+    game.scene("game_menu")
+    game.tap_on("game_1_btn.png")
+    game.scene("game_1_menu")
+    game.ready("game_1_b.png")
+
+
+def solve_first_case_puzzle(game):
+    solve_swap_puzzle(game, 1)
+    game.tap_on("game_1_b_conv_bg.png")
+    game.scene("game_1_menu")
+    game.ready("game_1_b.png")
+    game.save_stored()
+
+
+def check_page_only(browser, server):
+    outside = [e for e in browser.js(
+        "return performance.getEntriesByType('resource').map(e => e.name)")
+        if not e.startswith(server.url)]
+    if outside:
+        raise Failure("the page asked elsewhere for: %s" % outside)
+    if any(p.split("?")[0] not in PAGE_FILES for p in server.asked):
+        raise Failure("the page asked its server for more than its own files: %s"
+                      % sorted(set(server.asked)))
+
+
+def check_fullscreen_control(browser):
+    """Landscape tablet: a full-screen control inside the page; upright: the turn notice."""
+    browser.resize(1024, 768)
+    time.sleep(0.3)
+    box = browser.js("var b = document.getElementById('fullscreen');"
+                     "if (b.classList.contains('hidden')) return null;"
+                     "var r = b.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]")
+    if not box or box[0] < 0 or box[1] < 0 or box[2] > 1024 or box[3] > 768:
+        raise Failure("a landscape tablet has no full-screen control in the page: %s" % box)
+    browser.resize(768, 1024)
+    time.sleep(0.3)
+    if not browser.shown("turn"):
+        raise Failure("an upright tablet is not asked to turn")
+
+
+def play_through(browser, server, game, url, work, runner, measure):
+    """The main walk: splash, main menu against the runner, a phone's taps, the save."""
+    browser.go(url)
+    game.scene("splash", timeout=60)
+    if measure:
+        first = browser.js("return Module.firstFrameMs")
+        print("time from page load to the first frame: %.0f ms" % first)
+
+    # The main menu, settled after its fade, against the runner's picture of that moment.
+    at_ms = 6000
+    game.wait_for("the main menu at %d ms" % at_ms,
+                  lambda s: s["scene"] == "main_menu" and s["time_ms"] >= at_ms)
+    game.shot(os.path.join(work, "browser-main-menu.png"))
+    runner_shot(runner, work, at_ms, os.path.join(work, "runner-main-menu.png"))
+    d = difference(os.path.join(work, "browser-main-menu.png"),
+                   os.path.join(work, "runner-main-menu.png"))
+    print("main menu: browser and runner differ by %.4f" % d)
+    if d > SHOT_TOLERANCE:
+        raise Failure("the browser's main menu differs from the runner's by %.4f" % d)
+
+    # From here on the page is a phone's, held sideways: the game scaled down, bars beside it.
+    browser.resize(844, 390)
+    # A finger on new game, the mouse from there on. The browser holds sound back until the
+    # first tap; SDL starts it then.
+    audio = "return Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+    if browser.js(audio) != "suspended":
+        raise Failure("sound before any tap: %s" % browser.js(audio))
+    # New game writes the save; its copy to the browser's storage fails, as when the storage
+    # is full. The copy after the puzzle's write must bring it along. The first change asks the
+    # browser to keep the storage.
+    browser.console()
+    browser.js("var real = FS.syncfs;"
+               "FS.syncfs = function (populate, done) {"
+               "  FS.syncfs = real; done(new Error('the storage is full')); };"
+               "window.keepAsked = 0; var ask = navigator.storage.persist.bind(navigator.storage);"
+               "navigator.storage.persist = function () { window.keepAsked++; return ask(); };")
+    game.tap_on("newgame.png", pointer="touch")
+    for _ in range(50):
+        if browser.js(audio) == "running":
+            break
+        time.sleep(0.1)
+    else:
+        raise Failure("the first tap did not start the sound: %s" % browser.js(audio))
+    game.scene("game_menu")
+    game.save_stored()
+    if not browser.said("could not be stored", browser.console()):
+        raise Failure("a failed copy to the browser's storage was not said on the console")
+    open_first_case_puzzle(game)
+    game.shot(os.path.join(work, "browser-puzzle.png"))
+    game.page_shot(os.path.join(work, "browser-puzzle-page.png"))
+    if measure:
+        before = browser.js("return [performance.now(), Module._detective_frames_shown()]")
+        time.sleep(10)
+        after = browser.js("return [performance.now(), Module._detective_frames_shown()]")
+        print("frames per second on the puzzle over 10 s: %.1f"
+              % ((after[1] - before[1]) * 1000 / (after[0] - before[0])))
+    solve_first_case_puzzle(game)
+    asked = browser.js("return window.keepAsked")
+    if asked != 1:
+        raise Failure("the browser was asked %s times to keep the save, not once" % asked)
+
+    # A reload starts afresh from the browser's storage: the game goes on (new game's write
+    # came through) and level B is still open.
+    browser.go(url)
+    game.scene("main_menu", timeout=60)
+    continue_to_level_b(game)
+    game.shot(os.path.join(work, "browser-case-menu-after-reload.png"))
+
+    # The browser's back gesture and Escape during the splash stay on the page.
+    for name, press in BACK_KEYS:
         browser.go(url)
         game.scene("splash", timeout=60)
-        if measure:
-            first = browser.js("return Module.firstFrameMs")
-            print("time from page load to the first frame: %.0f ms" % first)
+        press(browser, game)
+        time.sleep(0.5)
+        if game.state()["exited"] or browser.shown("ended"):
+            raise Failure("%s during the splash ended the game" % name)
+    game.scene("main_menu")
 
-        # The main menu, settled after its fade, against the runner's picture of that moment.
-        at_ms = 6000
-        game.wait_for("the main menu at %d ms" % at_ms,
-                      lambda s: s["scene"] == "main_menu" and s["time_ms"] >= at_ms)
-        game.shot(os.path.join(work, "browser-main-menu.png"))
-        runner_shot(runner, work, at_ms, os.path.join(work, "runner-main-menu.png"))
-        d = difference(os.path.join(work, "browser-main-menu.png"),
-                       os.path.join(work, "runner-main-menu.png"))
-        print("main menu: browser and runner differ by %.4f" % d)
-        if d > SHOT_TOLERANCE:
-            raise Failure("the browser's main menu differs from the runner's by %.4f" % d)
+    # The exit dialog's yes ends the game; the page says goodbye, with no control over it.
+    game.tap_on("exit_btn.png")
+    game.tap_on("reset_yes.png")
+    game.wait_for("the game to end", lambda s: s["exited"])
+    browser.wait_shown("ended", timeout=5)
+    on_top = browser.js("var b = document.getElementById('fullscreen').getBoundingClientRect();"
+                        "var e = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);"
+                        "return e && e.closest('#fullscreen') ? 'the control' : 'the panel'")
+    if on_top != "the panel":
+        raise Failure("the full-screen control shows over the goodbye panel")
+    check_fullscreen_control(browser)
+    check_page_only(browser, server)
 
-        # From here on the page is a phone's, held sideways: the game scaled down, bars beside it.
-        browser.resize(844, 390)
-        # A finger on new game, the mouse from there on. The browser holds sound back until the
-        # first tap; SDL starts it then.
-        audio = "return Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
-        if browser.js(audio) != "suspended":
-            raise Failure("sound before any tap: %s" % browser.js(audio))
-        # New game writes the save; its copy to the browser's storage fails, as when the storage
-        # is full. The copy after the puzzle's write must bring it along.
+
+def loading_failures(browser, server, game, url):
+    """Each failing file is asked for again, then the error panel shows; "Try again" works."""
+    for path, how in [("/detective.data", "cut"), ("/detective.js", "missing"),
+                      ("/detective.wasm", "cut")]:
+        server.trouble = {path: how}
+        del server.asked[:]
         browser.console()
-        browser.js("var real = FS.syncfs;"
-                   "FS.syncfs = function (populate, done) {"
-                   "  FS.syncfs = real; done(new Error('the storage is full')); };")
-        game.tap_on("newgame.png", pointer="touch")
-        for _ in range(50):
-            if browser.js(audio) == "running":
-                break
-            time.sleep(0.1)
-        else:
-            raise Failure("the first tap did not start the sound: %s" % browser.js(audio))
-        game.scene("game_menu")
-        game.save_stored()
-        if not any("could not be stored" in line.get("message", "") for line in browser.console()):
-            raise Failure("a failed copy to the browser's storage was not said on the console")
-        game.tap_on("game_1_btn.png")
-        game.scene("game_1_intro")
-        while game.state()["scene"] == "game_1_intro":
-            game.tap(700, 200)
-            time.sleep(0.15)
-        game.scene("game_1_menu")
-        game.tap_on("game_1_a.png")
-        game.scene("game_1_a_help")
-        game.tap(480, 320)
-        game.scene("game_1_a")
-        game.ready("game_1_a1.png")
-        game.shot(os.path.join(work, "browser-puzzle.png"))
-        game.page_shot(os.path.join(work, "browser-puzzle-page.png"))
-        if measure:
-            before = browser.js("return [performance.now(), Module._detective_frames_shown()]")
-            time.sleep(10)
-            after = browser.js("return [performance.now(), Module._detective_frames_shown()]")
-            print("frames per second on the puzzle over 10 s: %.1f"
-                  % ((after[1] - before[1]) * 1000 / (after[0] - before[0])))
-        solve_swap_puzzle(game, 1)
-        game.tap_on("game_1_b_conv_bg.png")
-        game.scene("game_1_menu")
-        game.ready("game_1_b.png")
-        game.save_stored()
-
-        # A reload starts afresh from the browser's storage: the game goes on (new game's write
-        # came through) and level B is still open.
         browser.go(url)
-        game.scene("main_menu", timeout=60)
-        game.tap_on("continue.png")
+        try:
+            browser.wait_shown("trouble", timeout=30)
+        except Failure:
+            print(server.asked, file=sys.stderr)
+            raise
+        tries = sum(1 for p in server.asked if p.split("?")[0] == path)
+        if tries < 2:
+            raise Failure("%s %s was asked for %d times, not again" % (how, path, tries))
+        if browser.shown("loading"):
+            raise Failure("the loading panel stays over the error panel (%s %s)" % (how, path))
+        server.trouble = {}
+        browser.click("#trouble button")
+        game.scene("splash", timeout=60)
+        # The next round must download again, not play what this one kept.
+        browser.js("return caches.keys().then(function (names) {"
+                   "  return Promise.all(names.map(function (n) { return caches.delete(n); })); })")
+
+
+def offline_after_first_visit(browser, server, game, url):
+    """A fresh profile's first start stores the starting save; then, with no network, the page
+    starts from what the browser kept and case 1's puzzle plays."""
+    browser.go(url)
+    game.scene("splash", timeout=60)
+    game.save_stored()
+    browser.js("return navigator.serviceWorker.ready.then(function () { return true; })")
+    for _ in range(100):
+        if browser.js("return !!navigator.serviceWorker.controller"):
+            break
+        time.sleep(0.1)
+    server.offline = True
+    try:
+        browser.console()
+        browser.go(url)
+        game.scene("splash", timeout=60)
+        if not browser.said("File already there", browser.console()):
+            raise Failure("the first start did not store the starting save in the browser")
+        game.scene("main_menu")
+        game.tap_on("newgame.png")
         game.scene("game_menu")
-        game.tap_on("game_1_btn.png")
-        game.scene("game_1_menu")
-        game.ready("game_1_b.png")
-        game.shot(os.path.join(work, "browser-case-menu-after-reload.png"))
+        open_first_case_puzzle(game)
+        solve_first_case_puzzle(game)
+    finally:
+        server.offline = False
 
-        # The browser's back gesture and Escape are the back key, which ends the game during the
-        # splash.
-        back_keys = [("the back gesture", lambda: browser.js("history.back()")),
-                     ("Escape", lambda: game.key("\ue00c"))]
-        for name, press in back_keys:
-            browser.go(url)
-            game.scene("splash", timeout=60)
-            press()
-            game.wait_for("the game to end after " + name, lambda s: s["exited"])
-            for _ in range(50):
-                if browser.js("return !document.getElementById('ended')"
-                              ".classList.contains('hidden')"):
-                    break
-                time.sleep(0.1)
-            else:
-                raise Failure("the page did not say goodbye when %s ended the game" % name)
 
-        outside = [e for e in browser.js(
-            "return performance.getEntriesByType('resource').map(e => e.name)")
-            if not e.startswith(server.url)]
-        if outside:
-            raise Failure("the page asked elsewhere for: %s" % outside)
-        if any(not p.split("?")[0] in ("/index.html", "/detective.js", "/detective.wasm",
-                                       "/detective.data") for p in server.asked):
-            raise Failure("the page asked its server for more than its four files: %s"
-                          % sorted(set(server.asked)))
-    except Failure:
-        for line in browser.console()[-30:]:
-            print("console:", line.get("level"), line.get("message", "")[:300], file=sys.stderr)
-        raise
+def two_tabs_at_pixel_ratio_3(browser, game, url):
+    """A phone at pixel ratio 3: a sharp canvas and taps by finger; then a second tab."""
+    browser.resize(844, 390)
+    first = browser.tab()
+    browser.go(url)
+    game.scene("main_menu", timeout=60)
+    sizes = browser.js("var c = document.getElementById('canvas');"
+                       "return [c.width, c.height, c.clientWidth, c.clientHeight, devicePixelRatio]")
+    print("canvas at pixel ratio %g: %d x %d backing for %d x %d page pixels" %
+          (sizes[4], sizes[0], sizes[1], sizes[2], sizes[3]))
+    if abs(sizes[0] - 3 * sizes[2]) > 3 or abs(sizes[1] - 3 * sizes[3]) > 3:
+        raise Failure("the canvas is not backed at the screen's pixels: %s" % sizes)
+    game.tap_on("newgame.png", pointer="touch")
+    game.scene("game_menu")
+    open_first_case_puzzle(game, pointer="touch")
+    solve_first_case_puzzle(game)
+
+    second = browser.new_tab()
+    browser.go(url)
+    browser.wait_shown("elsewhere")
+    if game.state() is not None:
+        raise Failure("the second tab started the game while the first plays")
+    browser.click("#play-here")
+    game.scene("main_menu", timeout=60)
+    continue_to_level_b(game)
+    # A change in the second tab, then a copy from the first, which read the save before it.
+    browser.go(url)
+    game.scene("main_menu", timeout=60)
+    game.tap_on("sound_on.png")
+    game.ready("sound_off.png")
+    game.save_stored()
+
+    browser.switch_to(first)
+    browser.wait_shown("moved")
+    frames = browser.js("return Module._detective_frames_shown()")
+    browser.console()
+    browser.js("Module._detective_save_documents()")
+    time.sleep(0.5)
+    if not browser.said("changed in another tab", browser.console()):
+        raise Failure("the stopped tab stored its out-of-date save")
+    if browser.js("return Module._detective_frames_shown()") != frames:
+        raise Failure("the stopped tab goes on drawing")
+
+    browser.switch_to(second)
+    browser.go(url)
+    game.scene("main_menu", timeout=60)
+    game.ready("sound_off.png")
+    continue_to_level_b(game)
+
+
+def session(work, name, pixel_ratio=None):
+    browser = Browser(os.path.join(work, "profile-" + name), pixel_ratio)
+    return browser, Game(browser)
+
+
+def play(page_dir, runner, work, measure):
+    server = PageServer(page_dir)
+    url = server.url + "index.html?clock=%d" % CLOCK
+    steps = [("play", None, lambda b, g: play_through(b, server, g, url, work, runner, measure)),
+             ("loading", None, lambda b, g: loading_failures(b, server, g, url)),
+             ("offline", None, lambda b, g: offline_after_first_visit(b, server, g, url)),
+             ("tabs", 3, lambda b, g: two_tabs_at_pixel_ratio_3(b, g, url))]
+    try:
+        for name, ratio, step in steps:
+            browser, game = session(work, name, ratio)
+            try:
+                step(browser, game)
+                print("browser play: %s ok" % name)
+            except Failure:
+                for line in browser.console()[-30:]:
+                    print("console:", line.get("level"), line.get("message", "")[:300],
+                          file=sys.stderr)
+                raise
+            finally:
+                browser.close()
+    finally:
+        server.close()
+
+
+def measure_slow(page_dir, work):
+    """The time from asking for the page to the splash's first frame on the slow connection."""
+    server = PageServer(page_dir)
+    server.throttle = (SLOW_BYTES_PER_S, SLOW_LATENCY_S)
+    browser, game = session(work, "slow")
+    try:
+        started = time.monotonic()
+        browser.go(server.url + "index.html?clock=%d" % CLOCK)
+        game.scene("splash", timeout=600)
+        print("time to the splash at %.2f Mb/s and %d ms: %.1f s" %
+              (SLOW_BYTES_PER_S * 8 / 1e6, SLOW_LATENCY_S * 1000, time.monotonic() - started))
     finally:
         browser.close()
         server.close()
@@ -388,6 +667,9 @@ def main(argv):
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     try:
+        if "--measure-slow" in argv[4:]:
+            measure_slow(page_dir, work)
+            return 0
         play(page_dir, runner, work, measure)
     except Failure as e:
         print("browser play: " + str(e), file=sys.stderr)
