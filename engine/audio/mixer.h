@@ -54,7 +54,11 @@ class Mixer {
     virtual void pause(int channel) = 0;
     virtual void resume(int channel) = 0;
     virtual void setVolume(int channel, double volume) = 0;  // 0 to 1
+    // The level the screens set, whatever the voice does to what is heard.
     virtual double volume(int channel) const = 0;
+    // The level the channel is played at: its volume, lowered while the voice speaks and for a
+    // moment after (see VoiceDucking). The voice's own channel is heard at its volume.
+    virtual double heard(int channel) const = 0;
 
     virtual ChannelState state(int channel) const = 0;
     virtual SoundId soundOn(int channel) const = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <iterator>
 #include <vector>
 
 #include "engine/library_chatter.h"
@@ -13,6 +14,8 @@
 namespace engine {
 
 SdlMixer::SdlMixer(std::int64_t cacheBytes) : cacheBytes_(cacheBytes) {
+    std::fill(std::begin(volumes_), std::end(volumes_), 1.0);
+    std::fill(std::begin(applied_), std::end(applied_), MIX_MAX_VOLUME);
     LibraryChatter chatter;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         chatter.end();
@@ -109,6 +112,7 @@ int SdlMixer::play(SoundId sound, int channel, Plays plays) {
     const int loops = plays.endless() ? -1 : plays.repeats();
     if (Mix_PlayChannel(channel - 1, it->second.chunk, loops) < 0) return 0;
     onChannel_[channel] = sound;
+    applyLevels();
     return channel;
 }
 
@@ -120,6 +124,7 @@ int SdlMixer::playOnFreeChannel(SoundId sound, int cutoffMs) {
     if (Mix_PlayChannelTimed(channel - 1, it->second.chunk, 0, cutoffMs > 0 ? cutoffMs : -1) < 0)
         return 0;
     onChannel_[channel] = sound;
+    applyLevels();
     return channel;
 }
 
@@ -127,24 +132,51 @@ void SdlMixer::stop(int channel) {
     if (!valid(channel)) return;
     Mix_HaltChannel(channel - 1);
     onChannel_[channel] = 0;
+    applyLevels();
 }
 
 void SdlMixer::pause(int channel) {
-    if (valid(channel)) Mix_Pause(channel - 1);
+    if (!valid(channel)) return;
+    Mix_Pause(channel - 1);
+    applyLevels();
 }
 
 void SdlMixer::resume(int channel) {
-    if (valid(channel)) Mix_Resume(channel - 1);
+    if (!valid(channel)) return;
+    Mix_Resume(channel - 1);
+    applyLevels();
 }
 
 void SdlMixer::setVolume(int channel, double volume) {
-    if (valid(channel))
-        Mix_Volume(channel - 1, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (!valid(channel)) return;
+    // Kept in SDL_mixer's steps, as it was always read back.
+    volumes_[channel] =
+        std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME) / double(MIX_MAX_VOLUME);
+    applyLevels();
 }
 
-double SdlMixer::volume(int channel) const {
+double SdlMixer::volume(int channel) const { return valid(channel) ? volumes_[channel] : 0; }
+
+double SdlMixer::heard(int channel) const {
     if (!valid(channel)) return 0;
-    return static_cast<double>(Mix_Volume(channel - 1, -1)) / MIX_MAX_VOLUME;
+    if (channel == kVoiceChannel) return volumes_[channel];
+    return ducking_.heard(volumes_[channel], nowMs_);
+}
+
+void SdlMixer::advanceTo(std::int64_t nowMs) {
+    nowMs_ = nowMs;
+    applyLevels();
+}
+
+void SdlMixer::applyLevels() {
+    if (!ok_) return;
+    ducking_.follow(state(kVoiceChannel) == ChannelState::Playing, nowMs_);
+    for (int c = 1; c <= kVoiceChannel; ++c) {
+        const int level = static_cast<int>(std::lround(heard(c) * MIX_MAX_VOLUME));
+        if (level == applied_[c]) continue;
+        Mix_Volume(c - 1, level);
+        applied_[c] = level;
+    }
 }
 
 ChannelState SdlMixer::state(int channel) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/voice_ducking.h"
 
 struct Mix_Chunk;
 
@@ -31,10 +32,13 @@ class SdlMixer : public Mixer {
     void resume(int channel) override;
     void setVolume(int channel, double volume) override;
     double volume(int channel) const override;
+    double heard(int channel) const override;
     ChannelState state(int channel) const override;
     SoundId soundOn(int channel) const override;
     std::string nameOf(SoundId sound) const override;
     bool isLoaded(SoundId sound) const override;
+    // Follows the voice's end, which SDL_mixer reaches on its own thread, once a frame.
+    void advanceTo(std::int64_t nowMs) override;
 
     // Whether the file's samples are held, by a loaded sound or the cache.
     bool decoded(const std::string& path) const { return decoded_.count(path) > 0; }
@@ -55,6 +59,8 @@ class SdlMixer : public Mixer {
     bool valid(int channel) const { return ok_ && channel >= 1 && channel <= kVoiceChannel; }
     // Frees the decoded files no sound uses, oldest first, until the rest fit the budget.
     void keepWithinBudget();
+    // Hands SDL_mixer the level each channel is to be heard at now.
+    void applyLevels();
 
     bool ok_ = false;
     std::int64_t cacheBytes_;
@@ -65,6 +71,11 @@ class SdlMixer : public Mixer {
     std::uint64_t uses_ = 0;
     SoundId onChannel_[kVoiceChannel + 1] = {};
     SoundId nextId_ = 1;
+    // The screens' levels; SDL_mixer holds what is heard, which the voice may have lowered.
+    double volumes_[kVoiceChannel + 1];
+    int applied_[kVoiceChannel + 1];
+    VoiceDucking ducking_;
+    std::int64_t nowMs_ = 0;
 };
 
 }  // namespace engine

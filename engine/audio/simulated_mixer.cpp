@@ -43,6 +43,11 @@ void SimulatedMixer::start(int channel, SoundId sound, std::int64_t durationMs) 
     ch.leftMs = -1;
     // A silent (missing) sound ends at once, as a zero-length chunk would.
     if (durationMs == 0) stop(channel);
+    followVoice();
+}
+
+void SimulatedMixer::followVoice() {
+    ducking_.follow(channels_[kVoiceChannel].state == ChannelState::Playing, nowMs_);
 }
 
 int SimulatedMixer::play(SoundId sound, int channel, Plays plays) {
@@ -68,6 +73,7 @@ void SimulatedMixer::stop(int channel) {
     ch.sound = 0;
     ch.state = ChannelState::Free;
     ch.endMs = ch.leftMs = -1;
+    followVoice();
 }
 
 void SimulatedMixer::pause(int channel) {
@@ -75,6 +81,7 @@ void SimulatedMixer::pause(int channel) {
     Channel& ch = channels_[channel];
     ch.state = ChannelState::Paused;
     ch.leftMs = ch.endMs < 0 ? -1 : ch.endMs - nowMs_;
+    followVoice();
 }
 
 void SimulatedMixer::resume(int channel) {
@@ -83,6 +90,7 @@ void SimulatedMixer::resume(int channel) {
     ch.state = ChannelState::Playing;
     ch.endMs = ch.leftMs < 0 ? -1 : nowMs_ + ch.leftMs;
     ch.leftMs = -1;
+    followVoice();
 }
 
 void SimulatedMixer::setVolume(int channel, double volume) {
@@ -91,6 +99,11 @@ void SimulatedMixer::setVolume(int channel, double volume) {
 
 double SimulatedMixer::volume(int channel) const {
     return valid(channel) ? channels_[channel].volume : 0.0;
+}
+
+double SimulatedMixer::heard(int channel) const {
+    if (channel == kVoiceChannel) return volume(channel);
+    return ducking_.heard(volume(channel), nowMs_);
 }
 
 ChannelState SimulatedMixer::state(int channel) const {
@@ -119,6 +132,7 @@ void SimulatedMixer::advanceTo(std::int64_t nowMs) {
         Channel& ch = channels_[c];
         if (ch.state == ChannelState::Playing && ch.endMs >= 0 && ch.endMs <= nowMs_) stop(c);
     }
+    followVoice();
 }
 
 }  // namespace engine

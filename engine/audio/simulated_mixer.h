@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/voice_ducking.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ class SimulatedMixer : public Mixer {
     void resume(int channel) override;
     void setVolume(int channel, double volume) override;
     double volume(int channel) const override;
+    double heard(int channel) const override;
     ChannelState state(int channel) const override;
     SoundId soundOn(int channel) const override;
     std::string nameOf(SoundId sound) const override;
@@ -52,12 +54,14 @@ class SimulatedMixer : public Mixer {
     };
     bool valid(int channel) const { return channel >= 1 && channel <= kVoiceChannel; }
     void start(int channel, SoundId sound, std::int64_t durationMs);
+    void followVoice();
 
     LengthProbe probe_;
     std::map<SoundId, Sound> sounds_;
     std::array<Channel, kVoiceChannel + 1> channels_{};
     SoundId nextId_ = 1;
     std::int64_t nowMs_ = 0;
+    VoiceDucking ducking_;
 };
 
 }  // namespace engine

@@ -77,6 +77,8 @@ DumpJson channelEntry(const Mixer& mixer, int c) {
     DumpJson e;
     e["channel"] = c;
     e["volume"] = number(mixer.volume(c));
+    // What is heard: the volume, lowered under a voice that speaks.
+    e["heard"] = number(std::round(mixer.heard(c) * 1e4) / 1e4);
     e["state"] = stateName(mixer.state(c));
     e["sound"] = nameOrNull(s ? &name : nullptr);
     return e;
