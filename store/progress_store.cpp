@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -96,21 +97,29 @@ std::string insertRow(Table table) {
 
 // Adds `rows` in one transaction; empty when done, else why not.
 std::string addRows(Connection& db, const std::vector<SeedRow>& rows) {
-    Statement begin(db, "BEGIN IMMEDIATE");
-    if (!begin.run()) return begin.message();
-    for (const SeedRow& row : rows) {
-        Statement add(db, insertRow(row.table));
-        if (!add.bind(1, row.name).bind(2, row.flag).run()) {
-            const std::string why = add.message();
-            Statement(db, "ROLLBACK").run();
-            return why;
+    return db.inOneTransaction([&]() -> std::string {
+        for (const SeedRow& row : rows) {
+            Statement add(db, insertRow(row.table));
+            if (!add.bind(1, row.name).bind(2, row.flag).run()) return add.message();
         }
-    }
-    Statement commit(db, "COMMIT");
-    if (commit.run()) return "";
-    const std::string why = commit.message();
-    Statement(db, "ROLLBACK").run();
-    return why;
+        return "";
+    });
+}
+
+// Puts the seed's pages into the open save through SQLite, under its own lock: another copy's
+// live journal is never removed, and a kill midway is rolled back at the next open. Empty when
+// done; else why not, with `damaged` set when the save is no database to copy into.
+std::string copySeedInto(Connection& db, const std::string& seedPath, bool* damaged) {
+    Connection seed(seedPath, Connection::Access::ReadOnly);
+    if (!seed.ok()) return "cannot open the seed " + seedPath + ": " + seed.message();
+    sqlite3_backup* backup = sqlite3_backup_init(db.get(), "main", seed.get(), "main");
+    if (!backup) return db.message();
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped == SQLITE_DONE && finished == SQLITE_OK) return "";
+    const int code = stepped == SQLITE_DONE ? finished : stepped;
+    *damaged = (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
+    return sqlite3_errstr(code);
 }
 
 // Nothing ever locks case 1, so no save, however damaged, leaves the board without it.
@@ -183,10 +192,11 @@ ProgressStore::Check ProgressStore::checkExisting(std::string* damage) const {
                 return Check::Seed;
             }
             if (failure->trouble == Trouble::Busy) {
-                // Another copy of the game, most likely; the file is sound, and later reads
-                // and writes wait for it again.
+                // The file is sound, but held for longer than a write takes: waiting again at
+                // every read and write would stall each screen, so this run keeps to memory.
                 std::cerr << "the save file " << path << " is held by another program (" << why
                           << "); going on without reading it\n";
+                keepInMemory("another program holds it");
                 return Check::Alone;
             }
             std::cerr << "cannot read the save file " << path << " (" << why
@@ -250,6 +260,7 @@ void ProgressStore::makeSureOfWorkingCopy() const {
         keepInMemory("it cannot be reached");
         return;
     }
+    refuseLinkedJournal();
     std::string damage = "not a file";
     if (found.presence == Presence::File) {
         const Check check = checkExisting(&damage);
@@ -290,23 +301,69 @@ void ProgressStore::makeSureOfWorkingCopy() const {
         keepInMemory("the fresh copy of " + seedPath() + " is not a usable save (" + damage + ")");
 }
 
+void ProgressStore::refuseLinkedJournal() const {
+    const std::string journal = journalOf(workingCopyPath());
+    if (!isLink(journal)) return;
+    // SQLite makes its journal as a plain file: a link is not one, and reading the save
+    // through it fails. Removing the link leaves whatever it points to alone.
+    std::error_code ec;
+    const auto target = std::filesystem::read_symlink(journal, ec);
+    const bool removed = ::unlink(journal.c_str()) == 0;
+    std::cerr << "the save's journal " << journal << " is a symbolic link (to " << target.string()
+              << "), not one the game made; "
+              << (removed ? "the link is removed, its target left alone" : "it cannot be removed")
+              << "\n";
+}
+
 bool ProgressStore::reset() const {
     RunMemory& run = memory();
     const std::string path = workingCopyPath();
     if (run.inMemoryOnly()) {
         std::cerr << "progress is kept in memory only; the reset holds for this run and the save "
                      "file is left as it is\n";
+    } else if (lookUp(path).presence != Presence::File) {
+        // Nothing to reset, unless the run holds progress the file could not take.
+        if (run.unsaved().empty()) return false;
+        run.markAllUnsaved();
     } else {
-        if (lookUp(path).presence != Presence::File) return false;
-        // A journal left now would be rolled back onto the fresh copy.
-        ::unlink(journalOf(path).c_str());
         say_("deleted");
         say_("File not there");
-        if (seedWorkingCopy()) say_("copied");
+        const std::string why = resetFile();
+        if (why.empty()) {
+            say_("copied");
+            run.allSaved();
+        } else {
+            complain("reset", "cannot reset the save file " + path + " (" + why +
+                                  "); the fresh start is kept in memory and saved with the next "
+                                  "change that can be");
+            run.markAllUnsaved();
+        }
     }
     for (Table table : kTables) run.remember(table, seedFlags(table));
     set(Table::GameMenu, "new_game", 1);
     return true;
+}
+
+std::string ProgressStore::resetFile() const {
+    const std::string path = workingCopyPath();
+    bool damaged = false;
+    std::string why;
+    {
+        Connection db(path);
+        why = db.ok() ? copySeedInto(db, seedPath(), &damaged) : db.message();
+    }
+    if (why.empty()) {
+        written();
+        return "";
+    }
+    if (!damaged) return why;
+    // A file that is no database has no journal another copy could be using: it is replaced
+    // whole, and a journal left beside it would be rolled back onto the fresh copy.
+    ::unlink(journalOf(path).c_str());
+    std::string error;
+    if (!copyInPlace(seedPath(), path, &error)) return error;
+    written();
+    return "";
 }
 
 Flags ProgressStore::read(Table table) const {
@@ -324,8 +381,10 @@ Flags ProgressStore::read(Table table) const {
                      failure->why + "); going on with what this run last knew");
         return withCaseOne(table, run.rows(table));
     }
-    run.remember(table, Flags(rows));
-    return withCaseOne(table, Flags(std::move(rows)));
+    // What this run wrote and the file could not take yet still holds.
+    Flags known = run.withUnsaved(table, Flags(std::move(rows)));
+    run.remember(table, known);
+    return withCaseOne(table, std::move(known));
 }
 
 std::optional<int> ProgressStore::flag(Table table, const std::string& row) const {
@@ -347,30 +406,42 @@ bool ProgressStore::writeRow(Table table, const std::string& row, int value) con
         return false;
     }
     run.set(table, row, value);
+    run.markUnsaved(table, row);
     if (run.inMemoryOnly()) return false;
-    Connection db(workingCopyPath());
-    std::string why;
-    if (!db.ok()) {
-        why = db.message();
-    } else if (db.readOnly()) {
-        why = "the file is read-only";
-    } else {
-        Statement update(
-            db, std::string("UPDATE ") + tableName(table) + " SET flag = ? WHERE name = ?");
-        if (!update.bind(1, value).bind(2, row).run()) {
-            why = update.message();
-        } else if (sqlite3_changes(db.get()) > 0) {
-            return true;
-        } else {
-            complain("lost row " + row, "the save file had lost row " + row + " of " +
-                                            tableName(table) + "; adding it back");
-            Statement add(db, insertRow(table));
-            if (add.bind(1, row).bind(2, value).run()) return true;
-            why = add.message();
-        }
-    }
-    keepInMemory("a write failed (" + why + ")");
+    const std::string why = saveUnsaved();
+    if (why.empty()) return true;
+    // A lock or a full disk passes: said once, and every later write tries again.
+    complain("write", "cannot write the save file " + workingCopyPath() + " (" + why +
+                          "); progress is kept in memory and saved with the next change that "
+                          "can be");
     return false;
+}
+
+std::string ProgressStore::saveUnsaved() const {
+    RunMemory& run = memory();
+    Connection db(workingCopyPath());
+    if (!db.ok()) return db.message();
+    if (db.readOnly()) return "the file is read-only";
+    const std::string why = db.inOneTransaction([&]() -> std::string {
+        for (const RunMemory::Unsaved& row : run.unsaved()) {
+            const std::string table = tableName(row.table);
+            const int value = run.rows(row.table).find(row.name).value_or(0);
+            Statement update(db, "UPDATE " + table + " SET flag = ? WHERE name = ?");
+            if (!update.bind(1, value).bind(2, row.name).run()) return update.message();
+            if (sqlite3_changes(db.get()) > 0) continue;
+            complain("lost row " + row.name, "the save file had lost row " + row.name + " of " +
+                                                 table + "; adding it back");
+            Statement add(db, insertRow(row.table));
+            if (!add.bind(1, row.name).bind(2, value).run()) return add.message();
+        }
+        return "";
+    });
+    if (!why.empty()) return why;
+    if (memory().said("write") && memory().firstTime("written again"))
+        std::cerr << "the save file " << workingCopyPath()
+                  << " can be written again; the progress kept in memory is saved\n";
+    run.allSaved();
+    return "";
 }
 
 }  // namespace store

@@ -1,8 +1,11 @@
 #pragma once
 // The player's progress and sound setting, kept in a small SQLite file in the documents folder.
 // Every access opens the file, runs one statement and closes it again, so no connection ever
-// outlives a screen. When the file cannot be written (a read-only folder or file, a full disk)
-// the run goes on with its progress kept in memory, and says once that it will not be kept.
+// outlives a screen. When the file cannot be used at all (no folder for it, a read-only folder
+// or file, a full disk at start-up, another program holding it) the run goes on with its
+// progress kept in memory, and says once that it will not be kept. A write that fails during
+// the run (a lock held too long, a disk filled) is said once and tried again with the next one,
+// so saving comes back when the cause has gone.
 
 #include <functional>
 #include <optional>
@@ -36,8 +39,9 @@ class ProgressStore {
     // rows a readable save lacks, with their seed values; leaves anything it cannot open alone.
     void makeSureOfWorkingCopy() const;
 
-    // Puts every row back to its seed value, with `new_game` at 1. Returns false (and does
-    // nothing) when there was no working copy to reset.
+    // Puts every row back to its seed value, with `new_game` at 1, through SQLite under its own
+    // lock, so another copy of the game at work on the file loses nothing. Returns false (and
+    // does nothing) when there was no working copy to reset.
     bool reset() const;
 
     // The rows of `table` in stored order; rows whose flag is not exactly 0 or 1 are left out.
@@ -47,8 +51,9 @@ class ProgressStore {
     // One row's flag, or nothing when the table has no such row.
     std::optional<int> flag(Table table, const std::string& row) const;
 
-    // Writes one row, adding it back if the save has lost it. False when the file could not be
-    // written; the value is then kept for the rest of the run in memory.
+    // Writes one row, adding it back if the save has lost it, with every earlier row the file
+    // could not take. False when the file could not be written; the value then holds in memory
+    // and goes to the file with the next write that lands.
     bool set(Table table, const std::string& row, int value) const;
 
     std::string workingCopyPath() const;
@@ -59,6 +64,11 @@ class ProgressStore {
     Check checkExisting(std::string* damage) const;
     bool seedWorkingCopy() const;
     bool writeRow(Table table, const std::string& row, int value) const;
+    // Writes every row of this run the file does not hold yet; empty when done, else why not.
+    std::string saveUnsaved() const;
+    // The seed put in place of the file's rows; empty when done, else why not.
+    std::string resetFile() const;
+    void refuseLinkedJournal() const;
     void written() const;
     void keepInMemory(const std::string& why) const;
     void complain(const std::string& kind, const std::string& message) const;

@@ -38,7 +38,20 @@ RunMemory& RunMemory::of(const std::string& path) {
 void RunMemory::restart() {
     inMemoryOnly_ = false;
     for (Table table : kTables) rows_[tableIndex(table)] = seedFlags(table);
+    unsaved_.clear();
     said_.clear();
+}
+
+void RunMemory::markAllUnsaved() {
+    for (const SeedRow& row : seedRows()) markUnsaved(row.table, row.name);
+}
+
+Flags RunMemory::withUnsaved(Table table, Flags rows) const {
+    for (const Unsaved& row : unsaved_)
+        if (row.table == table)
+            if (const auto value = rows_[tableIndex(table)].find(row.name))
+                rows.set(row.name, *value);
+    return rows;
 }
 
 }  // namespace store

@@ -1,12 +1,13 @@
 #pragma once
 // What one run of the game knows of its save file, shared by every ProgressStore of that file
-// in this process: the rows last read or written, whether the file can still be written, and
-// which failures have been said already.
+// in this process: the rows last read or written, the rows written in memory that the file does
+// not hold yet, whether the file is to be used at all, and which failures have been said.
 
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "store/seed.h"
@@ -63,14 +64,35 @@ class RunMemory {
         rows_[tableIndex(table)].set(name, value);
     }
 
+    // Rows whose latest value the file does not hold yet (a write failed); the next write
+    // tries them again, and reads see their value in memory over the file's.
+    struct Unsaved {
+        Table table;
+        std::string name;
+        bool operator<(const Unsaved& other) const {
+            return std::tie(table, name) < std::tie(other.table, other.name);
+        }
+    };
+    const std::set<Unsaved>& unsaved() const { return unsaved_; }
+    void markUnsaved(Table table, std::string_view name) {
+        unsaved_.insert({table, std::string(name)});
+    }
+    // Every row of the seed, as after a reset the file could not take.
+    void markAllUnsaved();
+    void allSaved() { unsaved_.clear(); }
+    // `rows` as the file holds them, with the unsaved values of this run over them.
+    Flags withUnsaved(Table table, Flags rows) const;
+
     // True the first time a failure of this kind is reported in this run.
     bool firstTime(const std::string& kind) { return said_.insert(kind).second; }
+    bool said(const std::string& kind) const { return said_.count(kind) > 0; }
 
   private:
     RunMemory() { restart(); }
 
     bool inMemoryOnly_ = false;
     Flags rows_[2];
+    std::set<Unsaved> unsaved_;
     std::set<std::string> said_;
 };
 

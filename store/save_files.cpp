@@ -84,6 +84,11 @@ Lookup lookUp(const std::string& path) {
     return {S_ISREG(st.st_mode) ? Presence::File : Presence::NotAFile, ""};
 }
 
+bool isLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 std::string folderOf(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     return parent.empty() ? "." : parent.string();
@@ -98,7 +103,13 @@ bool copyInPlace(const std::string& from, const std::string& to, std::string* er
         return false;
     }
     const std::string temp = to + ".partial";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made afresh, never through a link: opening a planted link would write the seed over its
+    // target and rename the link into the save's place. Whatever has the name (a killed start's
+    // leftover, a link) goes first; unlinking a link leaves its target alone.
+    constexpr int kFresh = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), kFresh, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)
+        fd = ::open(temp.c_str(), kFresh, 0644);
     if (fd < 0) {
         *error = "cannot create " + temp + ": " + lastError();
         return false;

@@ -20,14 +20,18 @@ struct Lookup {
 
 Lookup lookUp(const std::string& path);
 
+// Whether `path` itself is a symbolic link (not what it points to).
+bool isLink(const std::string& path);
+
 // The folder a file lies in ("." for a bare name).
 std::string folderOf(const std::string& path);
 
 // SQLite's rollback journal beside the save; it belongs to the save and travels with it.
 std::string journalOf(const std::string& path);
 
-// Copies `from` to `to` through a temporary file beside `to`: written, synced, renamed into
-// place, and the folder synced, so a kill or power cut leaves the old file or the whole new one.
+// Copies `from` to `to` through a temporary file beside `to`, made afresh and never through a
+// link: written, synced, renamed into place, and the folder synced, so a kill or power cut
+// leaves the old file or the whole new one.
 // Returns false and says why in `error` when any step fails; `to` is then left as it was.
 bool copyInPlace(const std::string& from, const std::string& to, std::string* error);
 

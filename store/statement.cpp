@@ -27,8 +27,9 @@ Trouble troubleOf(int code, bool missingSchema) {
 
 }  // namespace
 
-Connection::Connection(const std::string& path) {
-    openCode_ = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+Connection::Connection(const std::string& path, Access access) {
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    openCode_ = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (db_) {
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -42,6 +43,19 @@ bool Connection::readOnly() const { return db_ && sqlite3_db_readonly(db_, "main
 std::string Connection::message() const {
     if (!db_) return "out of memory";
     return sqlite3_errmsg(db_);
+}
+
+std::string Connection::inOneTransaction(const std::function<std::string()>& body) {
+    Statement begin(*this, "BEGIN IMMEDIATE");
+    if (!begin.run()) return begin.message();
+    std::string why = body();
+    if (why.empty()) {
+        Statement commit(*this, "COMMIT");
+        if (commit.run()) return "";
+        why = commit.message();
+    }
+    Statement(*this, "ROLLBACK").run();
+    return why;
 }
 
 Statement::Statement(Connection& db, const std::string& sql) : db_(db) {

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 
 namespace store {
@@ -22,9 +23,11 @@ class Connection {
     // Waits this long for another process's lock before an access gives up.
     static constexpr int kBusyTimeoutMs = 3000;
 
-    // Opens an existing file for reading and writing; never creates one. SQLite itself falls
-    // back to read-only when the file or its folder may not be written.
-    explicit Connection(const std::string& path);
+    enum class Access { ReadWrite, ReadOnly };
+    // Opens an existing file, for reading and writing unless asked for reading alone; never
+    // creates one. SQLite itself falls back to read-only when the file or its folder may not be
+    // written.
+    explicit Connection(const std::string& path, Access access = Access::ReadWrite);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -35,6 +38,11 @@ class Connection {
     // The failure of the open itself, when !ok().
     int openCode() const { return openCode_; }
     std::string message() const;
+
+    // Runs `body` between BEGIN IMMEDIATE and COMMIT, rolled back when it returns a reason or
+    // the commit fails; empty when all landed, else why not. Taking the write lock at the start
+    // makes a write wait for another process's lock instead of failing at once.
+    std::string inOneTransaction(const std::function<std::string()>& body);
 
   private:
     sqlite3* db_ = nullptr;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "game_harness.h"
 #include "scenario_support.h"
@@ -210,32 +211,107 @@ TEST_F(SaveFile, AWriteToARowLostDuringTheRunAddsItBackAndSaysSoOnce) {
     EXPECT_EQ(err.find("game_4_b", first + 1), std::string::npos) << "said once:\n" << err;
 }
 
-TEST_F(SaveFile, AfterAFailedWriteTheRunKeepsItsProgressInMemory) {
+TEST_F(SaveFile, AFailedWriteIsSaidOnceAndSavingComesBackWhenTheCauseHasGone) {
     save.makeSureOfWorkingCopy();
     save.set(Table::GameMenu, "game_2", 1);
+    const std::string good = testing_support::readFile(path());
     // The file goes away under the run and something it cannot open takes its place.
-    fs::remove(path());
-    fs::create_directory(path());
-    const std::string err = errorsOf([&] {
+    auto breakTheFile = [&] {
+        fs::remove(path());
+        fs::create_directory(path());
+    };
+    auto mendTheFile = [&] {
+        fs::remove(path());
+        std::ofstream(path(), std::ios::binary) << good;
+    };
+    breakTheFile();
+    std::string err = errorsOf([&] {
         EXPECT_FALSE(save.set(Table::GameOne, "game_2_b", 1));
         EXPECT_FALSE(save.set(Table::GameOne, "game_2_c", 1));
         EXPECT_FALSE(save.set(Table::GameMenu, "sound", 0));
     });
-    const auto first = err.find("progress will not be kept");
+    const auto first = err.find("progress is kept in memory");
     ASSERT_NE(first, std::string::npos) << err;
-    EXPECT_EQ(err.find("progress will not be kept", first + 1), std::string::npos) << err;
+    EXPECT_EQ(err.find("progress is kept in memory", first + 1), std::string::npos) << err;
     // Every store of this save in the run sees the same progress: the board and the menus.
     const store::ProgressStore other(docs, DETECTIVE_ASSET_DIR, [](const std::string&) {});
     EXPECT_EQ(other.flag(Table::GameMenu, "game_2"), 1);
     EXPECT_EQ(other.flag(Table::GameOne, "game_2_b"), 1);
-    EXPECT_EQ(other.flag(Table::GameOne, "game_2_c"), 1);
     EXPECT_EQ(other.flag(Table::GameMenu, "sound"), 0);
     EXPECT_EQ(other.flag(Table::GameMenu, "game_1"), 1);
-    // A reset holds for the run and leaves the file alone.
-    EXPECT_TRUE(other.reset());
+
+    // The file is back: the next write takes everything the file missed, and reads see it.
+    mendTheFile();
+    err = errorsOf([&] { EXPECT_TRUE(save.set(Table::GameOne, "intro_2", 0)); });
+    EXPECT_NE(err.find("can be written again"), std::string::npos) << err;
+    for (const auto& [table, row, value] :
+         {std::tuple{Table::GameOne, "game_2_b", 1}, std::tuple{Table::GameOne, "game_2_c", 1},
+          std::tuple{Table::GameMenu, "sound", 0}, std::tuple{Table::GameOne, "intro_2", 0}})
+        EXPECT_EQ(testing_support::savedFlag(path(), table, row), value) << row;
+    EXPECT_EQ(other.flag(Table::GameOne, "game_2_c"), 1);
+
+    // While writes fail, a reset the file cannot take holds for the run and lands with the
+    // next write.
+    breakTheFile();
+    errorsOf([&] {
+        EXPECT_FALSE(save.set(Table::GameMenu, "game_4", 1));
+        EXPECT_TRUE(other.reset());
+    });
+    EXPECT_EQ(other.flag(Table::GameMenu, "game_4"), 0);
     EXPECT_EQ(other.flag(Table::GameMenu, "game_2"), 0);
     EXPECT_EQ(other.flag(Table::GameMenu, "new_game"), 1);
-    EXPECT_TRUE(fs::is_directory(path()));
+    mendTheFile();
+    errorsOf([&] { EXPECT_TRUE(save.set(Table::GameMenu, "new_game", 0)); });
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameMenu, "game_2"), 0);
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameMenu, "sound"), 1);
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameOne, "game_2_b"), 0);
+    EXPECT_EQ(testing_support::savedFlag(path(), Table::GameMenu, "new_game"), 0);
+}
+
+// A link planted where the game makes its temporary copy or SQLite its journal is never
+// followed: its target keeps its bytes, and the save is a plain file of the game's own.
+TEST_F(SaveFile, ALinkedTemporaryFileOrJournalIsNeverFollowed) {
+    enum class When { FirstStart, ResetOfADamagedSave, StartWithAJournal };
+    struct Case {
+        const char* name;
+        When when;
+        const char* linked;  // the file beside the save that is a link
+    };
+    const Case cases[] = {
+        {"temporary file at the first start", When::FirstStart, ".partial"},
+        {"temporary file at a reset", When::ResetOfADamagedSave, ".partial"},
+        {"journal", When::StartWithAJournal, "-journal"},
+    };
+    const std::string target = docs + "/target";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path());
+        if (c.when != When::FirstStart) {
+            save.makeSureOfWorkingCopy();
+            save.set(Table::GameMenu, "game_3", 1);
+        }
+        if (c.when == When::ResetOfADamagedSave)
+            std::ofstream(path(), std::ios::binary) << "no longer a database at all, damaged";
+        std::ofstream(target) << "the player's own file";
+        fs::create_symlink(target, path() + c.linked);
+        said.clear();
+        const std::string err = errorsOf([&] {
+            if (c.when == When::ResetOfADamagedSave)
+                EXPECT_TRUE(save.reset());
+            else
+                save.makeSureOfWorkingCopy();
+        });
+        EXPECT_EQ(testing_support::readFile(target), "the player's own file");
+        EXPECT_FALSE(fs::is_symlink(path())) << "the save became the link";
+        EXPECT_EQ(testing_support::savedFlag(path(), Table::GameMenu, "game_1"), 1);
+        if (c.when == When::StartWithAJournal) {
+            EXPECT_EQ(said, (std::vector<std::string>{"File already there"}));
+            EXPECT_EQ(save.flag(Table::GameMenu, "game_3"), 1) << "the save was read";
+            EXPECT_NE(err.find("is a symbolic link"), std::string::npos) << err;
+            EXPECT_FALSE(fs::is_symlink(path() + c.linked));
+        }
+        fs::remove(path() + c.linked);
+    }
 }
 
 TEST_F(SaveFile, AFailedReadGoesOnWithWhatTheRunLastKnew) {

@@ -96,9 +96,10 @@ struct SaveAcrossProcesses : ::testing::Test {
                                              nullptr, nullptr, nullptr) == SQLITE_OK;
             (void)!write(ready[1], locked ? "1" : "0", 1);
             usleep(ms * 1000);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            const bool committed =
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
             sqlite3_close(db);
-            _exit(0);
+            _exit(committed ? 0 : 1);
         }
         close(ready[1]);
         char locked = 0;
@@ -107,9 +108,11 @@ struct SaveAcrossProcesses : ::testing::Test {
         EXPECT_EQ(locked, '1');
         return holder;
     }
-    static void waitFor(pid_t child) {
+    // True when the holder's own write landed.
+    static bool waitFor(pid_t child) {
         int status = 0;
         waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     // The file operations of one save update, as a child made them.
@@ -214,21 +217,61 @@ TEST_F(SaveAcrossProcesses, AWriteWaitsForAnotherProcessHoldingTheLock) {
     EXPECT_EQ(testing_support::savedFlag(path, kWritten.first, kWritten.second), 1);
 }
 
-TEST_F(SaveAcrossProcesses, ALockHeldLongerThanTheWaitIsSaidAndNeverTakenForDamage) {
+TEST_F(SaveAcrossProcesses, ALockHeldLongerThanTheWaitAtStartIsSaidAndTheRunKeepsToMemory) {
     makeProgress();
     const pid_t holder = holdLock(store::Connection::kBusyTimeoutMs + 1500, "");
     const std::string before = testing_support::readFile(path);
     const Started next = startAgain();
     EXPECT_EQ(next.said, (std::vector<std::string>{"File already there"}));
     EXPECT_NE(next.err.find("held by another program"), std::string::npos) << next.err;
+    EXPECT_NE(next.err.find("progress will not be kept"), std::string::npos) << next.err;
     EXPECT_EQ(folder(), (std::vector<std::string>{"brennik.sqlite"}));
-    EXPECT_TRUE(testing_support::readFile(path) == before);
-    waitFor(holder);
-    // Once the other program lets go, the run reads and writes the save as usual.
+    EXPECT_TRUE(testing_support::readFile(path) == before) << "never taken for damage";
+    // The run no longer waits on the file: what it does stays in memory, the file as it was.
     const auto save = storeSaying(nullptr);
+    EXPECT_FALSE(save.set(kWritten.first, kWritten.second, 1));
+    EXPECT_EQ(save.flag(kWritten.first, kWritten.second), 1);
+    waitFor(holder);
+    EXPECT_EQ(testing_support::savedFlag(path, kWritten.first, kWritten.second), 0);
+    // The next start reads the save as it was left.
+    startAgain();
     EXPECT_EQ(save.flag(Table::GameMenu, "game_2"), 1);
-    EXPECT_TRUE(save.set(kWritten.first, kWritten.second, 1));
+}
+
+// Two copies of the game: a write that outwaits the other's lock is tried again with the next
+// one, so nothing is lost once the lock is let go.
+TEST_F(SaveAcrossProcesses, AWriteThatOutwaitsAnotherCopysLockLandsWithTheNextWrite) {
+    makeProgress();
+    const auto save = storeSaying(nullptr);
+    const pid_t holder = holdLock(store::Connection::kBusyTimeoutMs + 1500, "");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save.set(kWritten.first, kWritten.second, 1));
+    waitFor(holder);
+    EXPECT_TRUE(save.set(Table::GameOne, "game_2_c", 1));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("database is locked"), std::string::npos) << err;
+    EXPECT_NE(err.find("can be written again"), std::string::npos) << err;
     EXPECT_EQ(testing_support::savedFlag(path, kWritten.first, kWritten.second), 1);
+    EXPECT_EQ(testing_support::savedFlag(path, Table::GameOne, "game_2_c"), 1);
+}
+
+// A reset while another copy is in the middle of a write waits for it and takes nothing from
+// under it: the other copy's write lands, then the reset does.
+TEST_F(SaveAcrossProcesses, AResetWaitsForAnotherCopysWriteAndRemovesNoJournalOfIts) {
+    makeProgress();
+    const pid_t holder = holdLock(1000, "UPDATE game_one SET flag = 1 WHERE name = 'game_3_b'");
+    ASSERT_TRUE(fs::exists(path + "-journal"));
+    std::vector<std::string> said;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(storeSaying(&said).reset());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(waitFor(holder)) << "the other copy's write failed";
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(said, (std::vector<std::string>{"deleted", "File not there", "copied"}));
+    EXPECT_EQ(integrity(), "ok");
+    EXPECT_EQ(folder(), (std::vector<std::string>{"brennik.sqlite"}));
+    for (const store::SeedRow& row : store::seedRows())
+        EXPECT_EQ(testing_support::savedFlag(path, row.table, row.name), row.flag) << row.name;
 }
 
 TEST_F(SaveAcrossProcesses, AJournalLeftWithoutItsSaveIsMovedAsideBeforeTheSeedGoesIn) {
