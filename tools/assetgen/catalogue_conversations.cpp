@@ -14,6 +14,7 @@
 #include "draw_props.h"
 #include "draw_scenes.h"
 #include "draw_vehicles.h"
+#include "line_things.h"
 #include "palette.h"
 
 namespace assetgen {
@@ -396,6 +397,22 @@ Scene thoughtOf(const std::string& picture) {
     return it == scenes.end() ? Scene{} : it->second;
 }
 
+// The picture the player has just put together, held up by the one who thanks for it: the photo,
+// the map, the room or the train their words name.
+void puzzlePictureHeldUp(const Canvas& c, int caseNumber) {
+    const Box b{500, 304, 392, 228};
+    Saved saved(c);
+    cairo_translate(c.cr(), b.x + b.w / 2.0, b.y + b.h / 2.0);
+    cairo_rotate(c.cr(), 0.04);
+    cairo_translate(c.cr(), -b.x - b.w / 2.0, -b.y - b.h / 2.0);
+    c.roundedRect(b.x - 14, b.y - 14, b.w + 28, b.h + 28, 10);
+    c.fillPreserve(palette::kWhite);
+    c.strokeWith(palette::kInk, 4);
+    cairo_rectangle(c.cr(), b.x, b.y, b.w, b.h);
+    cairo_clip(c.cr());
+    drawCaseStory(c, caseNumber, b);
+}
+
 // What some lines are about, drawn into their line pictures (these screens lay lines under the
 // cast) and kept clear of their bubbles.
 struct LineArt {
@@ -407,18 +424,41 @@ struct LineArt {
 const std::vector<LineArt>& lineArt() {
     static const std::vector<LineArt> rows = {
         {"game_1_c_intro_d1.png", brokenRobot},
-        {"game_1_c_intro_d2.png", brokenRobot},
-        {"game_1_c_intro_d3.png", brokenRobot},
-        {"game_1_c_intro_d4.png", brokenRobot},
+        {"game_1_b_d2.png", [](const Canvas& c) { cheeseCrumbs(c, 480, 590); }},
+        {"game_1_c_intro_d2.png",
+         [](const Canvas& c) {
+             brokenRobot(c);
+             cheeseCrumbs(c, 490, 612);
+         }},
+        {"game_1_c_intro_d3.png",
+         [](const Canvas& c) {
+             brokenRobot(c);
+             redScrewInPaw(c, false);
+         }},
+        {"game_1_c_intro_d4.png",
+         [](const Canvas& c) {
+             brokenRobot(c);
+             robotsGrowing(c);
+         }},
         {"game_1_c_intro_d5.png", littleRobotsComingOut},
         {"game_1_c_intro_d6.png", littleRobotsComingOut},
-        {"game_1_c_intro_d7.png", brokenRobot},
+        // the little robots are still there when Rat gives the screw back
+        {"game_1_c_intro_d7.png",
+         [](const Canvas& c) {
+             littleRobotsComingOut(c);
+             redScrewInPaw(c, true);
+         }},
         {"game_1_c_end_d1.png", mendedRobot},
         {"game_1_c_end_d2.png", mendedRobot},
         {"game_1_c_end_d3.png", mendedRobot},
         {"game_1_c_end_d4.png", mendedRobot},
         {"game_2_b_d1.png", [](const Canvas& c) { toolsOnTheRoad(c, false); }},
         {"game_2_b_d2.png", [](const Canvas& c) { toolsOnTheRoad(c, true); }},
+        {"game_2_b_d5.png", carDrivingAway},
+        {"game_2_b_d6.png", detectivesCar},
+        {"game_2_c_intro_d2.png", carRacingOff},
+        {"game_2_c_intro_d3.png", boxesOnTheRoad},
+        {"game_2_c_intro_d4.png", detectivesCar},
         {"game_3_b_d1.png", nullptr, kTreeCrown},
         {"game_3_b_d2.png", tailInTheTree, kTreeCrown},
         {"game_3_b_d3.png", nullptr, kTreeCrown},
@@ -431,8 +471,10 @@ const std::vector<LineArt>& lineArt() {
         {"game_3_c_end_d3.png", henIsHappy},
         {"game_4_b_d2.png", pawPrintOnTheClock},
         {"game_4_b_d3.png", tailMarkOnTheFloor},
+        {"game_4_c_end_d1.png", tenBombsPiled},
         {"game_5_b_d2.png", boatAmongTheBombs},
         {"game_5_c_intro_d2.png", bombsInTheSea},
+        {"game_5_c_intro_d3.png", sailingHome},
         {"game_5_c_end_d1.png", boatHome},
         {"game_6_c_intro_d2.png", rocketsComingIn},
         {"game_6_c_intro_d3.png", rocketsComingIn},
@@ -494,8 +536,9 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
             *error = "story.txt: " + thanks + " needs an animal speaker";
             return false;
         }
-        out.add(thanks, kScreen, [line, who](Canvas& c) {
+        out.add(thanks, kScreen, [line, who, n](Canvas& c) {
             drawCastMember(c, who, Stage::Big);
+            puzzlePictureHeldUp(c, n);
             drawSpeech(c, line.speaker, line.words, Stage::Big);
         });
     }
