@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <vector>
 
 #include "engine/handle.h"
+#include "engine/owned_pool.h"
 
 namespace engine {
 
@@ -14,28 +14,23 @@ template <typename Fn>
 class ListenerList {
   public:
     Handle add(Fn fn, Owner owner) {
-        auto record = std::make_shared<Entry>();
-        record->fn = std::move(fn);
-        record->owner = owner;
-        entries_.push_back(record);
-        return Handle(record);
+        auto entry = std::make_shared<Entry>();
+        entry->fn = std::move(fn);
+        return entries_.add(std::move(entry), owner);
     }
 
     // Calls every listener registered when the call starts and still registered when its turn
     // comes. Returns true when one of them answered true (for listeners that return bool).
     template <typename... Args>
     bool call(Args&&... args) {
-        prune();
-        const auto snapshot = entries_;
         bool any = false;
-        for (const auto& entry : snapshot) {
-            if (!entry->alive) continue;
+        entries_.forEach([&](Entry& entry) {
             if constexpr (std::is_same_v<typename Fn::result_type, bool>) {
-                any = entry->fn(args...) || any;
+                any = entry.fn(args...) || any;
             } else {
-                entry->fn(args...);
+                entry.fn(args...);
             }
-        }
+        });
         return any;
     }
 
@@ -44,32 +39,17 @@ class ListenerList {
     // handler reaches the new scene's screen-wide handler too.
     template <typename... Args>
     void callWithLateComers(Args&&... args) {
-        prune();
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            const auto entry = entries_[i];  // the list may grow under the call
-            if (entry->alive) entry->fn(args...);
-        }
+        entries_.forEachWithLateComers([&](Entry& entry) { entry.fn(args...); });
     }
 
-    int countOwnedBy(Owner owner) const {
-        int n = 0;
-        for (const auto& e : entries_) n += e->alive && e->owner == owner;
-        return n;
-    }
-    int count() const {
-        int n = 0;
-        for (const auto& e : entries_) n += e->alive;
-        return n;
-    }
+    int countOwnedBy(Owner owner) const { return entries_.countOwnedBy(owner); }
+    int count() const { return entries_.count(); }
 
   private:
     struct Entry : Record {
         Fn fn;
     };
-    void prune() {
-        std::erase_if(entries_, [](const auto& e) { return !e->alive; });
-    }
-    std::vector<std::shared_ptr<Entry>> entries_;
+    OwnedPool<Entry> entries_;
 };
 
 }  // namespace engine

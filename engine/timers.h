@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "engine/clock.h"
 #include "engine/handle.h"
+#include "engine/owned_pool.h"
 
 namespace engine {
 
@@ -39,20 +39,18 @@ class Timers {
     // later frame.
     void runDue();
 
-    int countOwnedBy(Owner owner) const;
-    int count() const;
+    int countOwnedBy(Owner owner) const { return timers_.countOwnedBy(owner); }
+    int count() const { return timers_.count(); }
 
   private:
     struct Timer : Record {
         std::int64_t dueTicks = 0;
         std::int64_t periodTicks = 0;
         int remaining = 0;  // firings left; 0 for an endless timer
-        std::uint64_t order = 0;
         std::function<void()> fire;
     };
     const FrameClock& clock_;
-    std::vector<std::shared_ptr<Timer>> timers_;
-    std::uint64_t nextOrder_ = 0;
+    OwnedPool<Timer> timers_;
 };
 
 }  // namespace engine

@@ -6,12 +6,10 @@ namespace engine {
 
 Handle Tweens::start(std::shared_ptr<DisplayObject> target, TweenTo to, Owner owner) {
     auto t = std::make_shared<Tween>();
-    t->owner = owner;
     t->target = target;
     t->beginTicks = clock_.ticks() + FrameClock::ticksOfMs(std::max<std::int64_t>(to.delayMs, 0));
     t->to = std::move(to);
-    tweens_.push_back(t);
-    return Handle(t);
+    return tweens_.add(std::move(t), owner);
 }
 
 void Tweens::begin(Tween& t, DisplayObject& target) {
@@ -28,42 +26,31 @@ void Tweens::begin(Tween& t, DisplayObject& target) {
 
 void Tweens::step() {
     const std::int64_t now = clock_.ticks();
-    const auto snapshot = tweens_;
-    for (const auto& t : snapshot) {
-        if (!t->alive || now < t->beginTicks) continue;
-        auto target = t->target.lock();
-        if (!target) {
-            t->alive = false;
-            continue;
-        }
-        if (!t->begun) begin(*t, *target);
-        const std::int64_t span = FrameClock::ticksOfMs(t->to.timeMs);
-        const std::int64_t elapsed = now - t->beginTicks;
-        const bool done = elapsed >= span;
-        const double f = done ? 1.0 : static_cast<double>(elapsed) / static_cast<double>(span);
-        for (const Property& p : t->properties) {
-            (*target).*(p.field) = done ? p.to : p.from + (p.to - p.from) * f;
-        }
-        if (done) {
-            t->alive = false;
-            if (t->to.onComplete) {
-                auto onComplete = t->to.onComplete;
-                onComplete();
-            }
+    tweens_.forEach([this, now](Tween& t) { advance(t, now); });
+}
+
+void Tweens::advance(Tween& t, std::int64_t now) {
+    if (now < t.beginTicks) return;
+    auto target = t.target.lock();
+    if (!target) {
+        t.alive = false;
+        return;
+    }
+    if (!t.begun) begin(t, *target);
+    const std::int64_t span = FrameClock::ticksOfMs(t.to.timeMs);
+    const std::int64_t elapsed = now - t.beginTicks;
+    const bool done = elapsed >= span;
+    const double f = done ? 1.0 : static_cast<double>(elapsed) / static_cast<double>(span);
+    for (const Property& p : t.properties) {
+        (*target).*(p.field) = done ? p.to : p.from + (p.to - p.from) * f;
+    }
+    if (done) {
+        t.alive = false;
+        if (t.to.onComplete) {
+            auto onComplete = t.to.onComplete;
+            onComplete();
         }
     }
-    std::erase_if(tweens_, [](const auto& t) { return !t->alive; });
-}
-
-int Tweens::countOwnedBy(Owner owner) const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [owner](const auto& t) {
-        return t->alive && t->owner == owner;
-    }));
-}
-
-int Tweens::count() const {
-    return static_cast<int>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->alive; }));
 }
 
 }  // namespace engine

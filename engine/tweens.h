@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/handle.h"
+#include "engine/owned_pool.h"
 
 namespace engine {
 
@@ -29,8 +30,8 @@ class Tweens {
     Handle start(std::shared_ptr<DisplayObject> target, TweenTo to, Owner owner);
     void step();
 
-    int countOwnedBy(Owner owner) const;
-    int count() const;
+    int countOwnedBy(Owner owner) const { return tweens_.countOwnedBy(owner); }
+    int count() const { return tweens_.count(); }
 
   private:
     struct Property {
@@ -47,8 +48,10 @@ class Tweens {
     };
     void begin(Tween& t, DisplayObject& target);
 
+    void advance(Tween& t, std::int64_t now);
+
     const FrameClock& clock_;
-    std::vector<std::shared_ptr<Tween>> tweens_;
+    OwnedPool<Tween> tweens_;
 };
 
 }  // namespace engine
