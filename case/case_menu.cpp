@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/glow_cycle.h"
-#include "game/screen.h"
 #include "case/case_names.h"
+#include "game/glow_cycle.h"
+#include "game/register_family.h"
+#include "game/screen.h"
 
 namespace cases {
 
@@ -87,8 +88,9 @@ class CaseMenu : public app::Screen {
 }  // namespace
 
 void registerCaseMenus(engine::SceneRegistry& registry) {
-    for (const CaseMenuRow& row : kCaseMenus)
-        app::registerScreen<CaseMenu>(registry, caseScene(row.caseNumber, "menu"), nullptr, row);
+    app::registerFamily<CaseMenu>(registry, kCaseMenus, [](const CaseMenuRow& row) {
+        return caseScene(row.caseNumber, "menu");
+    });
 }
 
 }  // namespace cases

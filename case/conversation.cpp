@@ -7,6 +7,7 @@
 #include "case/case_names.h"
 #include "case/line_looks.h"
 #include "case/speaker_bob.h"
+#include "game/register_family.h"
 #include "game/screen.h"
 
 namespace cases {
@@ -226,8 +227,8 @@ std::vector<ConversationScript> allConversations() {
 
 void registerConversations(engine::SceneRegistry& registry,
                            const std::vector<ConversationScript>& scripts) {
-    for (const ConversationScript& script : scripts)
-        app::registerScreen<Conversation>(registry, script.scene, nullptr, script);
+    app::registerFamily<Conversation>(
+        registry, scripts, [](const ConversationScript& script) { return script.scene; });
 }
 
 }  // namespace cases

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screen.h"
 #include "case/case_names.h"
+#include "game/register_family.h"
+#include "game/screen.h"
 
 namespace cases {
 
@@ -25,20 +26,25 @@ const std::vector<HelpRow> kHelpScreens = {
     {6, 'a', "arrange_help.png"}, {6, 'b', "shadow_click_help.png"},  {6, 'c', "train_help.png"},
 };
 
+// The level the page explains, and starts.
+std::string levelOf(const HelpRow& row) {
+    return caseScene(row.caseNumber, std::string(1, row.level));
+}
+
 // The screen is always entered by a tap, which counts as 1; the player's first tap is the
 // second and starts the level.
 constexpr int kStartCount = 2;
 
 class HelpScreen : public app::Screen {
   public:
-    HelpScreen(engine::Engine& engine, const std::string& picture, const std::string& level)
-        : app::Screen(engine), level_(level) {
+    HelpScreen(engine::Engine& engine, const HelpRow& row)
+        : app::Screen(engine), level_(levelOf(row)) {
         // The page's instruction is read aloud; the screen's channels are left alone.
         app::AudioPlan plan;
-        plan.voices.push_back(app::voiceFileOf(picture));
+        plan.voices.push_back(app::voiceFileOf(row.picture));
         openAudio(plan);
         audio().speak(plan.voices.front());
-        image(picture, 0, 0);
+        image(row.picture, 0, 0);
         image("tap.png", 0, 610);
         onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });
         mayLeadTo({level_});
@@ -58,11 +64,8 @@ class HelpScreen : public app::Screen {
 }  // namespace
 
 void registerHelpScreens(engine::SceneRegistry& registry) {
-    for (const HelpRow& row : kHelpScreens) {
-        const std::string level = caseScene(row.caseNumber, std::string(1, row.level));
-        app::registerScreen<HelpScreen>(registry, level + "_help", nullptr,
-                                        std::string(row.picture), level);
-    }
+    app::registerFamily<HelpScreen>(registry, kHelpScreens,
+                                    [](const HelpRow& row) { return levelOf(row) + "_help"; });
 }
 
 }  // namespace cases

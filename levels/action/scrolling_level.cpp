@@ -1,9 +1,11 @@
 #include "levels/action/scrolling_level.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "case/case_names.h"
+#include "game/register_family.h"
 #include "levels/action/boat_steering.h"
 #include "levels/action/car_jump.h"
 #include "levels/action/rocket_defuse.h"
@@ -31,10 +33,10 @@ void centre(engine::Image& picture) {
 
 class ScrollingLevel : public LevelFrame, private ScrollStage {
   public:
-    ScrollingLevel(engine::Engine& engine, const ScrollingMember* member)
-        : LevelFrame(engine, member->caseNumber, Level::C,
-                     levelAudio(member->caseNumber, Level::C, {{kJingleSound, kJingleChannel}})),
-          m_(*member),
+    ScrollingLevel(engine::Engine& engine, const ScrollingMember& member)
+        : LevelFrame(engine, member.caseNumber, Level::C,
+                     levelAudio(member.caseNumber, Level::C, {{kJingleSound, kJingleChannel}})),
+          m_(member),
           speed_(m_.startSpeed) {
         addScenery(m_.behind);
 
@@ -200,7 +202,7 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
             after(m_.winDelayMs, [this] { leaveToEndScreen(); });
     }
 
-    const ScrollingMember& m_;
+    const ScrollingMember m_;
     std::vector<Piece> scenery_;
     std::shared_ptr<engine::Image> vehicle_, explosion_, tapSurface_;
     std::vector<std::shared_ptr<engine::Image>> obstacles_;
@@ -213,20 +215,27 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
     bool over_ = false;
 };
 
-}  // namespace
-
-void registerScrollingLevel(engine::SceneRegistry& registry, const ScrollingMember& member) {
-    // Every entry starts a world of its own; the leave routine stops it.
-    auto setUp = [gravity = member.gravity](engine::Engine& e) {
-        e.physics().start();
-        if (!gravity) e.physics().setGravity(0, 0);
-    };
-    app::registerScreen<ScrollingLevel>(registry, cases::caseScene(member.caseNumber, "c"), setUp,
-                                        &member);
+void registerMembers(engine::SceneRegistry& registry, std::span<const ScrollingMember> members) {
+    app::registerFamily<ScrollingLevel>(
+        registry, members,
+        [](const ScrollingMember& member) { return cases::caseScene(member.caseNumber, "c"); },
+        [](const ScrollingMember& member) {
+            // Every entry starts a world of its own; the leave routine stops it.
+            return [gravity = member.gravity](engine::Engine& e) {
+                e.physics().start();
+                if (!gravity) e.physics().setGravity(0, 0);
+            };
+        });
 }
 
+}  // namespace
+
 void registerScrollingLevels(engine::SceneRegistry& registry) {
-    for (const ScrollingMember& member : kScrollingLevels) registerScrollingLevel(registry, member);
+    registerMembers(registry, kScrollingLevels);
+}
+
+void registerScrollingLevel(engine::SceneRegistry& registry, const ScrollingMember& member) {
+    registerMembers(registry, {&member, 1});
 }
 
 }  // namespace levels

@@ -11,7 +11,7 @@ struct ScrollingMember;
 
 void registerScrollingLevels(engine::SceneRegistry& registry);
 // One level of `member`'s making under its case's scene name, in place of the one there; for a
-// course of one's own. The member must outlive every entry.
+// course of one's own.
 void registerScrollingLevel(engine::SceneRegistry& registry, const ScrollingMember& member);
 
 }  // namespace levels

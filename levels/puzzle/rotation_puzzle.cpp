@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/screen.h"
 #include "case/case_names.h"
 #include "engine/geometry.h"
+#include "game/register_family.h"
+#include "game/screen.h"
 #include "levels/puzzle/puzzle_frame.h"
 #include "levels/puzzle/puzzle_layout.h"
 
@@ -86,9 +87,9 @@ class RotationPuzzle : public PuzzleFrame {
 }  // namespace
 
 void registerRotationPuzzles(engine::SceneRegistry& registry) {
-    for (const RotationRow& row : kRotationPuzzles)
-        app::registerScreen<RotationPuzzle>(registry, cases::caseScene(row.caseNumber, "a"),
-                                            nullptr, row);
+    app::registerFamily<RotationPuzzle>(registry, kRotationPuzzles, [](const RotationRow& row) {
+        return cases::caseScene(row.caseNumber, "a");
+    });
 }
 
 }  // namespace levels

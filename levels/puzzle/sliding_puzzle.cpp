@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screen.h"
 #include "case/case_names.h"
+#include "game/register_family.h"
+#include "game/screen.h"
 #include "levels/puzzle/grid_pieces.h"
 #include "levels/puzzle/puzzle_frame.h"
 #include "levels/puzzle/puzzle_layout.h"
@@ -93,9 +94,9 @@ class SlidingPuzzle : public PuzzleFrame {
 }  // namespace
 
 void registerSlidingPuzzles(engine::SceneRegistry& registry) {
-    for (const SlidingRow& row : kSlidingPuzzles)
-        app::registerScreen<SlidingPuzzle>(registry, cases::caseScene(row.caseNumber, "a"), nullptr,
-                                           row);
+    app::registerFamily<SlidingPuzzle>(registry, kSlidingPuzzles, [](const SlidingRow& row) {
+        return cases::caseScene(row.caseNumber, "a");
+    });
 }
 
 }  // namespace levels

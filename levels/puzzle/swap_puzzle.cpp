@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screen.h"
 #include "case/case_names.h"
+#include "game/register_family.h"
+#include "game/screen.h"
 #include "levels/puzzle/grid_pieces.h"
 #include "levels/puzzle/puzzle_frame.h"
 #include "levels/puzzle/puzzle_layout.h"
@@ -101,9 +102,9 @@ class SwapPuzzle : public PuzzleFrame {
 }  // namespace
 
 void registerSwapPuzzles(engine::SceneRegistry& registry) {
-    for (const SwapRow& row : kSwapPuzzles)
-        app::registerScreen<SwapPuzzle>(registry, cases::caseScene(row.caseNumber, "a"), nullptr,
-                                        row);
+    app::registerFamily<SwapPuzzle>(registry, kSwapPuzzles, [](const SwapRow& row) {
+        return cases::caseScene(row.caseNumber, "a");
+    });
 }
 
 }  // namespace levels
