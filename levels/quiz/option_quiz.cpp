@@ -6,10 +6,11 @@
 
 #include "case/case_names.h"
 #include "engine/geometry.h"
+#include "game/register_family.h"
 #include "game/screen.h"
 #include "levels/level_frame.h"
 #include "levels/quiz/option_places.h"
-#include "levels/quiz/quiz_order.h"
+#include "levels/quiz/quiz_frame.h"
 
 namespace levels {
 
@@ -32,6 +33,7 @@ const std::vector<OptionQuizRow> kOptionQuizzes = {
 };
 
 constexpr std::int64_t kWrongFadeMs = 500;
+// The last find shows a moment before the quiz leaves.
 constexpr std::int64_t kWinWaitMs = 200;
 // A shadow takes taps where it is drawn, a little beyond its edge, and always over a finger's
 // width around its middle; the case picture around it in its box is not the answer.
@@ -44,12 +46,11 @@ struct Option {
     std::shared_ptr<engine::Image> wrong;
 };
 
-class OptionQuiz : public LevelFrame {
+class OptionQuiz : public QuizFrame {
   public:
     OptionQuiz(engine::Engine& engine, const OptionQuizRow& row)
-        : LevelFrame(engine, row.caseNumber, Level::B),
-          options_(row.options->size()),
-          count_(static_cast<int>(row.options->size())) {
+        : QuizFrame(engine, row.caseNumber, static_cast<int>(row.options->size()), kWinWaitMs),
+          options_(row.options->size()) {
         const std::string scene = cases::caseScene(row.caseNumber, "b");
         addBackground();
         image(scene + "_bg.png", row.pictureAt.x, row.pictureAt.y);
@@ -60,34 +61,28 @@ class OptionQuiz : public LevelFrame {
                    ".png";
         };
         auto at = [&](int k) { return (*row.options)[k - 1]; };
-        for (int k = 1; k <= count_; ++k) {
+        for (int k = 1; k <= count(); ++k) {
             options_[k - 1].shadow =
                 addControl(file(k, "bk"), at(k).x, at(k).y, [this, k] { shadow_fn(k); });
             options_[k - 1].shadow->pixelTapShape = kShadowTaps;
         }
-        for (int k = 1; k <= count_; ++k)
+        for (int k = 1; k <= count(); ++k)
             options_[k - 1].icon = image(file(k, "icon"), row.promptAt.x, row.promptAt.y, false);
-        for (int k = 1; k <= count_; ++k)
+        for (int k = 1; k <= count(); ++k)
             options_[k - 1].found = image(file(k, "rt"), at(k).x, at(k).y, false);
-        for (int k = 1; k <= count_; ++k)
+        for (int k = 1; k <= count(); ++k)
             options_[k - 1].wrong = image(file(k, "wr"), at(k).x, at(k).y, false);
         addTryAgain(TryAgainTap::Background);
-
-        order_ = drawQuizOrder(freshRandom(), count_);
-        for (int k : order_) say(std::to_string(k));
-
-        runtime_ = onFrame([this] { runtime_fn(); });
+        startAsking();
     }
 
   private:
     // Past the last find no option is asked for, so any tap then counts as wrong.
-    bool asked(int k) const { return position_ <= count_ && order_[position_ - 1] == k; }
-
     void shadow_fn(int k) {
         Option& option = options_[k - 1];
-        if (asked(k)) {
+        if (asked() == k) {
             show(*option.found);
-            ++position_;
+            nextItem();
             return;
         }
         show(*option.wrong);
@@ -98,26 +93,9 @@ class OptionQuiz : public LevelFrame {
         loseLife();
     }
 
-    // Play is over: nothing but the try-again overlay, if it shows, takes a tap again.
-    void stopPlay() {
-        hold(Lock::Ended);
-        runtime_.cancel();
-    }
-
-    void runtime_fn() {
-        showLives();
-        if (lives() == 0) {
-            showTryAgain();
-            stopPlay();
-            return;
-        }
-        if (position_ == count_ + 1) {
-            stopPlay();
-            after(kWinWaitMs, [this] { leaveToEndScreen(); });
-            return;
-        }
-        for (int k = 1; k <= count_; ++k) {
-            if (asked(k))
+    void showAsked(int item) override {
+        for (int k = 1; k <= count(); ++k) {
+            if (k == item)
                 show(*options_[k - 1].icon);
             else
                 hide(*options_[k - 1].icon);
@@ -125,18 +103,14 @@ class OptionQuiz : public LevelFrame {
     }
 
     std::vector<Option> options_;
-    int count_;
-    std::vector<int> order_;
-    int position_ = 1;
-    engine::Handle runtime_;
 };
 
 }  // namespace
 
 void registerOptionQuizzes(engine::SceneRegistry& registry) {
-    for (const OptionQuizRow& row : kOptionQuizzes)
-        app::registerScreen<OptionQuiz>(registry, cases::caseScene(row.caseNumber, "b"), nullptr,
-                                        row);
+    app::registerFamily<OptionQuiz>(registry, kOptionQuizzes, [](const OptionQuizRow& row) {
+        return cases::caseScene(row.caseNumber, "b");
+    });
 }
 
 }  // namespace levels

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/screen.h"
 #include "case/case_names.h"
 #include "engine/geometry.h"
+#include "game/register_family.h"
+#include "game/screen.h"
 #include "levels/level_frame.h"
-#include "levels/quiz/quiz_order.h"
+#include "levels/quiz/quiz_frame.h"
 
 namespace levels {
 
@@ -50,10 +51,10 @@ struct Set {
     bool touched = false;
 };
 
-class ShadowMatch : public LevelFrame {
+class ShadowMatch : public QuizFrame {
   public:
     ShadowMatch(engine::Engine& engine, const ShadowMatchRow& row)
-        : LevelFrame(engine, row.caseNumber, Level::B), row_(row) {
+        : QuizFrame(engine, row.caseNumber, kSets, 0), row_(row) {
         addBackground();
         screen_ = image(row.screen, row.screenAt.x, row.screenAt.y);
         addMenuButton();
@@ -71,35 +72,18 @@ class ShadowMatch : public LevelFrame {
         rightMark_ = image("right.png", 0, 0, false);
         wrongMark_ = image("wrong.png", 0, 0, false);
         addTryAgain(TryAgainTap::Background);
-
-        order_ = drawQuizOrder(freshRandom(), kSets);
-        for (int s : order_) say(std::to_string(s));
-
-        onFrame([this] { runtime_fn(); });
+        startAsking();
     }
 
   private:
-    int asked() const { return order_[position_ - 1]; }
-
-    void hideAll() {
+    void clearAtEnd() override {
         hide(*wrongMark_);
         hideFrame();
         hide(*screen_);
     }
 
-    void runtime_fn() {
-        showLives();
-        if (lives() == 0) {
-            hideAll();
-            showTryAgain();
-            return;
-        }
-        if (position_ == kSets + 1) {
-            hideAll();
-            leaveToEndScreen();
-            return;
-        }
-        Set& set = sets_[asked() - 1];
+    void showAsked(int item) override {
+        Set& set = sets_[item - 1];
         if (set.touched) return;
         show(*set.shadow);
         for (auto& option : set.options) show(*option);
@@ -138,7 +122,7 @@ class ShadowMatch : public LevelFrame {
         for (auto& option : set.options) tween(option, fade);
         tween(set.right, fade);
         rightMarkFade_ = tween(rightMark_, fade);
-        after(s == kSlowSet ? kNextSetAfterThirdMs : kNextSetMs, [this] { ++position_; });
+        after(s == kSlowSet ? kNextSetAfterThirdMs : kNextSetMs, [this] { nextItem(); });
     }
 
     const ShadowMatchRow row_;
@@ -147,16 +131,14 @@ class ShadowMatch : public LevelFrame {
     std::shared_ptr<engine::Image> rightMark_;
     std::shared_ptr<engine::Image> wrongMark_;
     engine::Handle rightMarkFade_;
-    std::vector<int> order_;
-    int position_ = 1;
 };
 
 }  // namespace
 
 void registerShadowMatches(engine::SceneRegistry& registry) {
-    for (const ShadowMatchRow& row : kShadowMatches)
-        app::registerScreen<ShadowMatch>(registry, cases::caseScene(row.caseNumber, "b"), nullptr,
-                                         row);
+    app::registerFamily<ShadowMatch>(registry, kShadowMatches, [](const ShadowMatchRow& row) {
+        return cases::caseScene(row.caseNumber, "b");
+    });
 }
 
 }  // namespace levels
