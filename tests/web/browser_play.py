@@ -19,7 +19,8 @@ interface, with the page served from 127.0.0.1:
   with no network;
 - on a phone at pixel ratio 3 the canvas is backed at the screen's pixels and taps land; a second
   tab says the game is open elsewhere, takes over on "Play here", and finds the first tab's
-  progress; the first tab stops, and a copy it stores afterwards is refused.
+  progress; the first tab stops, and a copy it stores afterwards is refused; the first tab takes
+  the game back from a second that does not answer.
 
 usage: browser_play.py PAGE_DIR RUNNER WORK_DIR [--measure] [--measure-slow]
 
@@ -32,6 +33,7 @@ mobile connection (1.44 Mb/s down, 562 ms latency) from a fresh profile.
 import base64
 import functools
 import http.server
+import io
 import json
 import os
 import shutil
@@ -68,11 +70,13 @@ SLOW_LATENCY_S = 0.562
 class PageServer:
     """The page's folder on a local static server that notes every path asked for. It can play a
     slow connection (`throttle`: bytes a second and a latency, shared by all downloads), answer
-    some paths badly (`trouble`: path -> "cut" sends half the file and hangs up, "missing" a
-    404), or be offline (no answer at all)."""
+    some paths badly (`trouble`: path -> "cut" sends half of what was asked for and hangs up,
+    "cut-once" does so once, "missing" a 404), or be offline (no answer at all). It answers a
+    request for the rest of a file from a byte on (noted in `ranges`)."""
 
     def __init__(self, folder):
         self.asked = []
+        self.ranges = []
         self.trouble = {}
         self.offline = False
         self.throttle = None
@@ -100,11 +104,31 @@ class PageServer:
                 if owner.trouble.get(self.path.split("?")[0]) == "missing":
                     self.send_error(404)
                     return
+                asked_range = self.headers.get("Range", "")
+                if asked_range.startswith("bytes=") and asked_range.endswith("-"):
+                    return self.send_rest(int(asked_range[len("bytes="):-1]))
                 super().do_GET()
+
+            def send_rest(self, start):
+                owner.ranges.append((self.path, start))
+                path = self.translate_path(self.path)
+                with open(path, "rb") as f:
+                    body = f.read()
+                self.send_response(206)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Range",
+                                 "bytes %d-%d/%d" % (start, len(body) - 1, len(body)))
+                self.send_header("Content-Length", str(len(body) - start))
+                self.end_headers()
+                self.copyfile(io.BytesIO(body[start:]), self.wfile)
 
             def copyfile(self, source, outputfile):
                 body = source.read()
-                if owner.trouble.get(self.path.split("?")[0]) == "cut":
+                path = self.path.split("?")[0]
+                how = owner.trouble.get(path)
+                if how in ("cut", "cut-once"):
+                    if how == "cut-once":
+                        del owner.trouble[path]
                     outputfile.write(body[:len(body) // 2])
                     outputfile.flush()
                     self.close_connection = True
@@ -511,26 +535,33 @@ def play_through(browser, server, game, url, work, runner, measure):
 
 
 def loading_failures(browser, server, game, url):
-    """Each failing file is asked for again, then the error panel shows; "Try again" works."""
-    for path, how in [("/detective.data", "cut"), ("/detective.js", "missing"),
-                      ("/detective.wasm", "cut")]:
+    """A file that keeps failing is asked for again, then the error panel shows, whose "Try
+    again" starts the game once the files are there; a download cut off once goes on from where
+    it broke off."""
+    cases = [("/detective.data", "cut", True), ("/detective.js", "missing", True),
+             ("/detective.wasm", "cut", True), ("/detective.data", "cut-once", False)]
+    for path, how, fails in cases:
         server.trouble = {path: how}
         del server.asked[:]
-        browser.console()
+        del server.ranges[:]
         browser.go(url)
-        try:
-            browser.wait_shown("trouble", timeout=30)
-        except Failure:
-            print(server.asked, file=sys.stderr)
-            raise
-        tries = sum(1 for p in server.asked if p.split("?")[0] == path)
-        if tries < 2:
-            raise Failure("%s %s was asked for %d times, not again" % (how, path, tries))
-        if browser.shown("loading"):
-            raise Failure("the loading panel stays over the error panel (%s %s)" % (how, path))
-        server.trouble = {}
-        browser.click("#trouble button")
+        if fails:
+            try:
+                browser.wait_shown("trouble", timeout=30)
+            except Failure:
+                print(server.asked, file=sys.stderr)
+                raise
+            tries = sum(1 for p in server.asked if p.split("?")[0] == path)
+            if tries < 2:
+                raise Failure("%s %s was asked for %d times, not again" % (how, path, tries))
+            if browser.shown("loading"):
+                raise Failure("the loading panel stays over the error panel (%s %s)" % (how, path))
+            server.trouble = {}
+            browser.click("#trouble button")
         game.scene("splash", timeout=60)
+        if not fails and [p.split("?")[0] for p, _ in server.ranges] != [path]:
+            raise Failure("%s %s was not asked for from where it broke off: %s"
+                          % (how, path, server.ranges))
         # The next round must download again, not play what this one kept.
         browser.js("return caches.keys().then(function (names) {"
                    "  return Promise.all(names.map(function (n) { return caches.delete(n); })); })")
@@ -611,6 +642,16 @@ def two_tabs_at_pixel_ratio_3(browser, game, url):
     game.scene("main_menu", timeout=60)
     game.ready("sound_off.png")
     continue_to_level_b(game)
+
+    # The first tab takes the game back while the second does not answer (as a tab frozen in the
+    # background): after a while the lock is taken from it, and it stops.
+    browser.js("channel.onmessage = null")
+    browser.switch_to(first)
+    browser.click("#play-here-again")
+    game.scene("main_menu", timeout=60)
+    game.ready("sound_off.png")
+    browser.switch_to(second)
+    browser.wait_shown("moved")
 
 
 def session(work, name, pixel_ratio=None):
