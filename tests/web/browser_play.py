@@ -16,7 +16,8 @@ interface, with the page served from 127.0.0.1:
 - a download cut off halfway, or a file missing, is asked for again and then shown as the error
   panel, whose "Try again" starts the game once the files are there;
 - the first start stores the starting save; after one visit the page starts and a case plays
-  with no network;
+  with no network; a new build on the server shows at the next visit and the old one's kept
+  files go;
 - on a phone at pixel ratio 3 the canvas is backed at the screen's pixels and taps land; a second
   tab says the game is open elsewhere, takes over on "Play here", and finds the first tab's
   progress; the first tab stops, and a copy it stores afterwards is refused; the first tab takes
@@ -36,6 +37,7 @@ import http.server
 import io
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -75,6 +77,7 @@ class PageServer:
     request for the rest of a file from a byte on (noted in `ranges`)."""
 
     def __init__(self, folder):
+        self.folder = folder
         self.asked = []
         self.ranges = []
         self.trouble = {}
@@ -150,7 +153,8 @@ class PageServer:
             def handle_error(self, request, client_address):
                 pass  # a reload cuts off the download under way; nothing to tell
 
-        handler = functools.partial(Handler, directory=folder)
+        def handler(*args):
+            return Handler(*args, directory=owner.folder)
         self.server = Server(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
@@ -594,6 +598,39 @@ def offline_after_first_visit(browser, server, game, url):
         server.offline = False
 
 
+def newer_build(page_dir, work):
+    """The same game as a new build: the page and its worker name another version."""
+    newer = os.path.join(work, "page-newer")
+    os.makedirs(newer)
+    with open(os.path.join(page_dir, "index.html")) as f:
+        version = re.search(r'var version = "([0-9a-f]+)"', f.read()).group(1)
+    for name in os.listdir(page_dir):
+        source = os.path.join(page_dir, name)
+        if name in ("index.html", "service-worker.js"):
+            with open(source) as f, open(os.path.join(newer, name), "w") as out:
+                out.write(f.read().replace(version, "newer" + version[5:]))
+        elif os.path.isfile(source):
+            os.symlink(os.path.abspath(source), os.path.join(newer, name))
+    return newer, "detective-newer" + version[5:]
+
+
+def update_replaces_old_build(browser, server, game, url, work):
+    """A new build on the server shows at the next visit, and the old build's kept files go."""
+    built = server.folder
+    server.folder, cache = newer_build(built, work)
+    try:
+        browser.go(url)
+        game.scene("splash", timeout=60)
+        for _ in range(100):
+            kept = browser.js("return caches.keys()")
+            if kept == [cache]:
+                return
+            time.sleep(0.1)
+        raise Failure("after an update the browser keeps %s, not only %s" % (kept, cache))
+    finally:
+        server.folder = built
+
+
 def two_tabs_at_pixel_ratio_3(browser, game, url):
     """A phone at pixel ratio 3: a sharp canvas and taps by finger; then a second tab."""
     browser.resize(844, 390)
@@ -664,7 +701,9 @@ def play(page_dir, runner, work, measure):
     url = server.url + "index.html?clock=%d" % CLOCK
     steps = [("play", None, lambda b, g: play_through(b, server, g, url, work, runner, measure)),
              ("loading", None, lambda b, g: loading_failures(b, server, g, url)),
-             ("offline", None, lambda b, g: offline_after_first_visit(b, server, g, url)),
+             ("offline, then an update", None,
+              lambda b, g: (offline_after_first_visit(b, server, g, url),
+                            update_replaces_old_build(b, server, g, url, work))),
              ("tabs", 3, lambda b, g: two_tabs_at_pixel_ratio_3(b, g, url))]
     try:
         for name, ratio, step in steps:
