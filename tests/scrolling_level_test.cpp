@@ -165,7 +165,7 @@ std::vector<EntryCase> entryCases() {
          joined({hills,
                  pieces("game_2_c_tree_1_bg.png", "game_2_c_tree_2_bg.png"),
                  pieces("game_2_c_road_1_bg.png", "game_2_c_road_2_bg.png"),
-                 {"game_2_c_car.png"},
+                 {"game_2_c_thief_car.png", "game_2_c_car.png"},
                  course("game_2_c_box.png"),
                  grass,
                  closing("game_2_c_conv.png")}),
@@ -218,6 +218,24 @@ TEST(ScrollingLevels, EntryDrawsTheLevelInItsOrderWithItsBodiesAndSound) {
         for (int channel = 1; channel <= 3; ++channel)
             EXPECT_EQ(g.game.mixer().volume(channel), 0.75) << channel;
     }
+}
+
+// The thief's car is only seen: ahead of the child's car, always as far off, taking no tap and
+// meeting nothing, while the boxes come on as before.
+TEST(ScrollingLevels, TheThiefsCarKeepsItsDistanceAhead) {
+    ScrollGame g(kCar);
+    engine::Image* thief = imageOf(g.game, "game_2_c_thief_car.png");
+    const engine::Box at = g.box(thief);
+    EXPECT_GT(at.x, g.box(g.vehicle()).x + g.box(g.vehicle()).w);
+    const double firstBox = g.box(g.obstacle(1)).x;
+    for (int frame = 0; frame < 60; ++frame) {
+        g.game.wait(33);
+        ASSERT_EQ(g.box(thief).x, at.x) << frame;
+        ASSERT_EQ(g.box(thief).y, at.y) << frame;
+    }
+    EXPECT_LT(g.box(g.obstacle(1)).x, firstBox) << "the course moves on";
+    EXPECT_FALSE(thief->hasTapHandler());
+    EXPECT_FALSE(g.game.engine().physics().bodyOf(*thief).alive());
 }
 
 // The course as laid, and the heights: the boxes' own, the bombs' from the generator seeded with

@@ -39,6 +39,7 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
           m_(member),
           speed_(m_.startSpeed) {
         addScenery(m_.behind);
+        if (m_.ahead) centred(m_.ahead, m_.aheadX, m_.aheadY);
 
         ScrollPieces pieces;
         pieces.vehicle = centred(m_.vehicle, m_.vehicleX, m_.vehicleY);

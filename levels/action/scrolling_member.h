@@ -59,6 +59,10 @@ struct ScrollingMember {
     double vehicleX, vehicleY;  // laid at (top-left)
     engine::BodyType vehicleBody;
     const char* vehicleName;
+    // Whom the vehicle chases, seen ahead on the road and always as far off: drawn over the
+    // scenery behind and under the vehicle and the obstacles; no body, no tap. nullptr: no one.
+    const char* ahead;
+    double aheadX, aheadY;  // laid at (top-left)
 
     const char* obstacle;
     const char* obstacleName;

@@ -235,7 +235,12 @@ void addActionPictures(Catalogue& out) {
     addLayer(out, "game_2_c_tree_1_bg.png", "game_2_c_tree_2_bg.png", Layer::Trees);
     addLayer(out, "game_2_c_road_1_bg.png", "game_2_c_road_2_bg.png", Layer::Road);
     addLayer(out, "game_2_c_grass_1_bg.png", "game_2_c_grass_2_bg.png", Layer::Grass);
-    out.add("game_2_c_car.png", kCar, [](Canvas& c) { drawCar(c, whole(kCar), kRed); });
+    // The detective's own blue car, Murek at the wheel, chasing Pig's red one with Raccoon in it.
+    out.add("game_2_c_car.png", kCar,
+            [](Canvas& c) { drawCar(c, whole(kCar), kBlue, Driver{Species::Hero}); });
+    out.add("game_2_c_thief_car.png", kThiefCar, [](Canvas& c) {
+        drawCar(c, whole(kThiefCar), kRed, Driver{Species::Raccoon, Mood::Cheeky});
+    });
     out.add("game_2_c_box.png", kBox, [](Canvas& c) { drawCrate(c, whole(kBox)); });
 
     // Boat level

@@ -148,7 +148,7 @@ void robotScene(const Canvas& c) {
 void carScene(const Canvas& c) {
     cairo_rectangle(c.cr(), kPanel.x, 440, kPanel.w, 70);
     c.fillWith(hex(0x8b8b8b));
-    drawCar(c, {180, 350, 170, 100}, kRed);
+    drawCar(c, {180, 350, 170, 100}, kBlue, Driver{Species::Hero});
     drawCrate(c, {540, 380, 60, 70});
     arrow(c, 290, 330, 660, 340, true);
     tap(c, 265, 410);

@@ -107,7 +107,7 @@ void drawRobot(const Canvas& c, Box box, RobotState state) {
     }
 }
 
-void drawCar(const Canvas& c, Box box, const Rgba& body) {
+void drawCar(const Canvas& c, Box box, const Rgba& body, const std::optional<Driver>& driver) {
     cairo_t* cr = c.cr();
     Fit fit(c, box, 170, 100);
     // cabin
@@ -123,6 +123,8 @@ void drawCar(const Canvas& c, Box box, const Rgba& body) {
     cairo_line_to(cr, 116, 40);
     cairo_close_path(cr);
     outlined(c, kSky, 3);
+    // the driver's head fills the window, its hat under the roof's top, behind the door
+    if (driver) drawCharacterFace(c, driver->who, 90, 26 + 0.66 * 68, 68, 1, driver->mood);
     // body
     c.roundedRect(6, 40, 158, 38, 16);
     outlined(c, body);

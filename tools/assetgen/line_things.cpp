@@ -73,7 +73,7 @@ void robotsGrowing(const Canvas& c) {
 }
 
 void carDrivingAway(const Canvas& c) {
-    drawCar(c, {448, 362, 104, 60}, kRed);
+    drawCar(c, {448, 362, 104, 60}, kRed, Driver{Species::Raccoon, Mood::Cheeky});
     dustPuff(c, 446, 416, 14);
 }
 

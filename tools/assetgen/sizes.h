@@ -69,6 +69,7 @@ inline constexpr Size kEgg{104, 119};
 
 // Car level: boxes laid at top 530 reach the road at 600; the car rests on the ground at 601.
 inline constexpr Size kCar{170, 100};
+inline constexpr Size kThiefCar{144, 85};  // ahead on the road, a little farther off
 inline constexpr Size kBox{60, 70};
 
 // Boat level: the bands split the sea picture at 213 and 427.
