@@ -198,4 +198,28 @@ TEST(BombLevel, LeavingByTheMenuButtonAndEnteringAgainResetsTheRoom) {
     EXPECT_TRUE(level.saveUntouched());
 }
 
+// Everything but one: each bomb in turn is the one left, under its cover or with the cover lifted;
+// the room goes on, and finding that bomb wins on the next frame.
+TEST(BombLevel, EveryBombButOneKeepsTheRoomAndThatOneWinsOnTheNextFrame) {
+    for (int left = 1; left <= 10; ++left) {
+        const char* cover = nullptr;
+        for (const Covered& c : kCovered)
+            if (c.bomb == left) cover = c.cover;
+        for (const bool lifted : {false, true}) {
+            if (lifted && !cover) continue;
+            SCOPED_TRACE("bomb " + std::to_string(left) + (lifted ? ", its cover lifted" : ""));
+            BombGame level;
+            for (int k = 1; k <= 10; ++k)
+                if (k != left) level.find(k);
+            if (lifted) ASSERT_TRUE(level.game.tapOn(cover));
+            level.frames(30);
+            ASSERT_EQ(level.game.scene(), "game_4_c");
+            if (cover && !lifted) ASSERT_TRUE(level.game.tapOn(cover));
+            ASSERT_TRUE(level.game.tapOn(bomb(left)));
+            level.step();
+            EXPECT_EQ(level.game.scene(), "game_4_c_end");
+        }
+    }
+}
+
 }  // namespace

@@ -299,4 +299,28 @@ TEST_F(EggLevel, MenuButtonLeavesAtOnceAndTakesTheWorldAlong) {
     EXPECT_EQ(world(), Physics::State::Stopped);
 }
 
+// Everything but one: each egg in turn is the one never tapped, every other one tapped as soon
+// as it is in view. The level never wins, and is lost on the frame that egg meets the ground.
+TEST(EggLevelEveryEggButOne, TheLevelNeverWinsAndIsLostWhenTheUntappedOneLands) {
+    for (int left = 1; left <= kEggs; ++left) {
+        SCOPED_TRACE("egg " + std::to_string(left) + " never tapped");
+        EggGame g;
+        g.enter();
+        g.game.standIn("game_3_c_end");
+        std::vector<bool> tapped(kEggs + 1, false);
+        while (!g.lost()) {
+            ASSERT_EQ(g.game.scene(), "game_3_c");
+            for (int k = 1; k <= kEggs; ++k) {
+                if (k == left || tapped[k] || g.egg(k)->bounds().centre().y < 60) continue;
+                g.tapEgg(k);
+                tapped[k] = true;
+            }
+            ASSERT_LT(g.bottom(left), kGroundTop) << "it met the ground a frame ago";
+            g.frame();
+        }
+        EXPECT_GE(g.bottom(left), kGroundTop);
+        EXPECT_EQ(g.game.scene(), "game_3_c");
+    }
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,52 @@ TEST(SlidingPuzzle, OnlyTheBlanksNeighboursMoveAndTheBlankTakesNoTap) {
         ASSERT_TRUE(game.tapOn(p.pieces[0]));
         std::swap(afterSix[4], afterSix[5]);
         EXPECT_EQ(seen(game, p), afterSix) << "tile 1 from cell 5";
+    }
+}
+
+// Every (blank, tapped cell) pair: the blank is walked through every cell, and in each of them
+// every other cell's tile is tapped. A tile moves exactly when its cell shares an edge with the
+// blank's; one that moved goes straight back with a second tap.
+TEST(SlidingPuzzle, EveryTileMovesExactlyWhenItsCellSharesAnEdgeWithTheBlanks) {
+    // Cells 1 to 9 row by row; written out, not worked out, so a rule that runs round a row's end
+    // (cells 3 and 4, 6 and 7) shows.
+    const std::map<int, std::set<int>> kNeighbours = {
+        {1, {2, 4}},    {2, {1, 3, 5}}, {3, {2, 6}},    {4, {1, 5, 7}}, {5, {2, 4, 6, 8}},
+        {6, {3, 5, 9}}, {7, {4, 8}},    {8, {5, 7, 9}}, {9, {6, 8}}};
+    // From cell 9, one neighbour at a time, through every other cell.
+    const int kBlankWalk[] = {8, 7, 4, 1, 2, 3, 6, 5};
+    for (const char* scene : {"game_3_a", "game_6_a"}) {
+        const Puzzle& p = puzzle(scene);
+        GameHarness game;
+        enter(game, p, 2);  // the blank starts home, in cell 9
+        std::vector<int> board = p.starts[1];
+        auto blankCell = [&board] {
+            return static_cast<int>(std::find(board.begin(), board.end(), 9) - board.begin()) + 1;
+        };
+        auto tapCell = [&](int cell) { return game.tapOn(p.pieces[board[cell - 1] - 1]); };
+        for (int step = 0;; ++step) {
+            const int blank = blankCell();
+            for (int cell = 1; cell <= 9; ++cell) {
+                if (cell == blank) continue;
+                SCOPED_TRACE(std::string(scene) + ": blank in cell " + std::to_string(blank) +
+                             ", cell " + std::to_string(cell) + " tapped");
+                const bool moves = kNeighbours.at(blank).count(cell) == 1;
+                std::vector<int> after = board;
+                if (moves) std::swap(after[cell - 1], after[blank - 1]);
+                const int tile = board[cell - 1];
+                ASSERT_TRUE(game.tapOn(p.pieces[tile - 1]));
+                ASSERT_EQ(seen(game, p), after);
+                if (!moves) continue;
+                ASSERT_TRUE(game.tapOn(p.pieces[tile - 1]));
+                ASSERT_EQ(seen(game, p), board) << "the tile went back";
+            }
+            if (step == static_cast<int>(std::size(kBlankWalk))) break;
+            const int next = kBlankWalk[step];
+            ASSERT_TRUE(tapCell(next));
+            std::swap(board[next - 1], board[blank - 1]);
+            ASSERT_EQ(seen(game, p), board);
+        }
+        EXPECT_FALSE(game.shown(p.conversation)) << "never solved on the way";
     }
 }
 
