@@ -71,7 +71,7 @@ void Engine::deliverTap(const TapEvent& tap) {
 }
 
 void Engine::deliverKey(const KeyEvent& key) {
-    const bool consumed = keys_.call(key);
+    const bool consumed = keys_.call(key) || keysTaken_.count(key.name) > 0;
     if (!consumed && key.name == "back" && device_.backEndsApp()) device_.requestExit();
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -78,6 +79,9 @@ class Engine {
     Tweens& tweens() { return tweens_; }
     ListenerList<TapFn>& screenTaps() { return screenTaps_; }
     ListenerList<KeyFn>& keys() { return keys_; }
+    // A key taken for the rest of the run, as a handler that always takes it would be; asked
+    // again it changes nothing, so screens that each take it pile up no handlers over a run.
+    void takeKeyForGood(const std::string& name) { keysTaken_.insert(name); }
     ListenerList<FrameFn>& frames() { return frames_; }
     Physics& physics() { return physics_; }
     Audio& audio() { return audio_; }
@@ -106,6 +110,7 @@ class Engine {
     Tweens tweens_{clock_};
     ListenerList<TapFn> screenTaps_;
     ListenerList<KeyFn> keys_;
+    std::set<std::string> keysTaken_;
     ListenerList<FrameFn> frames_;
     Physics physics_;
     Device device_;

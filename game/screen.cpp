@@ -44,8 +44,6 @@ void Screen::leaveApp() {
     engine().device().requestExit();
 }
 
-void Screen::consumeBackKey() {
-    onKey([](const engine::KeyEvent& key) { return key.name == "back"; });
-}
+void Screen::consumeBackKey() { engine().takeKeyForGood("back"); }
 
 }  // namespace app

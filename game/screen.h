@@ -54,8 +54,8 @@ class Screen : public engine::Scene {
     // Tears down, then asks the platform to end the app.
     void leaveApp();
 
-    // A back-key handler that swallows "back"; like every key handler it outlives the screen, so
-    // from here on the key does nothing for the rest of the run.
+    // Swallows "back"; like every key handler it outlives the screen, so from here on the key
+    // does nothing for the rest of the run. Taken once for the run, however many screens ask.
     void consumeBackKey();
 
   private:
