@@ -27,6 +27,11 @@ for size in 16 24 32 48 64 128 256 512; do
     [ -s "$icon" ] || fail "no ${size}x${size} icon"
 done
 
+# Installed without debug information, which would make it thirty times the size.
+if readelf --section-headers "$prefix/bin/detective" | grep -q '\.debug_'; then
+    fail "the installed program carries debug information"
+fi
+
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing; the test set-up installs it (sh tools/setup.sh --tests)"
 command -v appstreamcli >/dev/null || fail "appstreamcli is missing; the test set-up installs it (sh tools/setup.sh --tests)"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the .desktop file does not validate"
