@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "game/scene_names.h"
 #include "game/screen.h"
 
 namespace app {
@@ -11,7 +12,7 @@ void startUp(engine::Engine& engine, const std::string& firstScene) {
     advertStep(engine, engine::AdvertKind::Interstitial);
     engine.console().line("main");
     if (firstScene.empty()) {
-        engine.director().goTo("splash", engine::Effect::None);
+        engine.director().goTo(scenes::kSplash, engine::Effect::None);
         return;
     }
     progressStore(engine).makeSureOfWorkingCopy();

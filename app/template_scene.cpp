@@ -1,5 +1,6 @@
 #include "app/template_scene.h"
 
+#include "game/scene_names.h"
 #include "game/screen.h"
 
 namespace app {
@@ -12,7 +13,7 @@ class TemplateScene : public app::Screen {
 }  // namespace
 
 void registerTemplateScene(engine::SceneRegistry& registry) {
-    registerScreen<TemplateScene>(registry, "template", nullptr);
+    registerScreen<TemplateScene>(registry, scenes::kTemplate, nullptr);
 }
 
 }  // namespace app

@@ -6,22 +6,18 @@
 #include <vector>
 
 #include "case/case_names.h"
+#include "game/case_table.h"
 #include "game/glow_cycle.h"
 #include "game/register_family.h"
+#include "game/save_rows.h"
+#include "game/scene_names.h"
 #include "game/screen.h"
 
 namespace cases {
 
 namespace {
 
-struct CaseMenuRow {
-    int caseNumber;
-    bool consumesBackKey;
-};
-
-const std::vector<CaseMenuRow> kCaseMenus = {
-    {1, true}, {2, false}, {3, false}, {4, false}, {5, false}, {6, false},
-};
+using game::LevelKind;
 
 constexpr double kLevelY = 150;
 constexpr double kLevelAX = 100;
@@ -30,7 +26,8 @@ constexpr double kLevelCX = 675;
 
 class CaseMenu : public app::Screen {
   public:
-    CaseMenu(engine::Engine& engine, CaseMenuRow row) : app::Screen(engine), case_(row.caseNumber) {
+    CaseMenu(engine::Engine& engine, const game::CaseDefinition& definition)
+        : app::Screen(engine), case_(definition.number) {
         app::AudioPlan plan;
         plan.music = kConversationEndMusic;
         openAudio(plan);
@@ -47,8 +44,8 @@ class CaseMenu : public app::Screen {
 
         // A level whose row is missing stays locked and shows its lock, not an empty place.
         const store::Flags levels = progress().read(store::Table::GameOne);
-        const bool openB = levels.find(caseScene(case_, "b")) == 1;
-        const bool openC = levels.find(caseScene(case_, "c")) == 1;
+        const bool openB = levels.find(rows::levelOpen(case_, LevelKind::B).name) == 1;
+        const bool openC = levels.find(rows::levelOpen(case_, LevelKind::C).name) == 1;
         show(openB ? *levelB : *lockB);
         show(openC ? *levelC : *lockC);
         // The glow marks the highest open level.
@@ -62,23 +59,27 @@ class CaseMenu : public app::Screen {
         every(app::GlowCycle::kTickMs, [this] { glow_->tick(); });
         image("main_bg_shadow.png", 0, 0);
 
-        enable(*levelA, [this](const engine::TapEvent&) { leave(caseScene(case_, "a_help")); });
-        enable(*levelB, [this](const engine::TapEvent&) { leave(caseScene(case_, "b_help")); });
-        enable(*levelC, [this](const engine::TapEvent&) { leave(caseScene(case_, "c_intro")); });
-        enable(*back, [this](const engine::TapEvent&) { leave("game_menu"); });
+        enable(*levelA, [this](const engine::TapEvent&) { leave(entryOf(LevelKind::A)); });
+        enable(*levelB, [this](const engine::TapEvent&) { leave(entryOf(LevelKind::B)); });
+        enable(*levelC, [this](const engine::TapEvent&) { leave(entryOf(LevelKind::C)); });
+        enable(*back, [this](const engine::TapEvent&) { leave(scenes::kCaseBoard); });
         // Replays the story; `intro_N` stays as the case board left it.
-        enable(*intro, [this](const engine::TapEvent&) { leave(caseScene(case_, "intro")); });
-        if (row.consumesBackKey) consumeBackKey();
+        enable(*intro, [this](const engine::TapEvent&) { leave(scenes::storyIntro(case_)); });
+        if (definition.takesBackKey) consumeBackKey();
         // The highest open level first: the glow points the child there.
         std::vector<std::string> next;
-        if (openC) next.push_back(caseScene(case_, "c_intro"));
-        if (openB) next.push_back(caseScene(case_, "b_help"));
-        next.push_back(caseScene(case_, "a_help"));
-        next.push_back("game_menu");
+        if (openC) next.push_back(entryOf(LevelKind::C));
+        if (openB) next.push_back(entryOf(LevelKind::B));
+        next.push_back(entryOf(LevelKind::A));
+        next.push_back(scenes::kCaseBoard);
         mayLeadTo(std::move(next));
     }
 
   private:
+    // Levels A and B start from their help screen; level C has its intro first.
+    std::string entryOf(LevelKind level) const {
+        return level == LevelKind::C ? scenes::levelCIntro(case_) : scenes::help(case_, level);
+    }
     std::string caseFile(const std::string& part) const { return caseScene(case_, part) + ".png"; }
 
     int case_;
@@ -88,9 +89,9 @@ class CaseMenu : public app::Screen {
 }  // namespace
 
 void registerCaseMenus(engine::SceneRegistry& registry) {
-    app::registerFamily<CaseMenu>(registry, kCaseMenus, [](const CaseMenuRow& row) {
-        return caseScene(row.caseNumber, "menu");
-    });
+    app::registerFamily<CaseMenu>(
+        registry, game::playedCases().cases(),
+        [](const game::CaseDefinition& c) { return scenes::caseMenu(c.number); });
 }
 
 }  // namespace cases

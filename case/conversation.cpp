@@ -7,6 +7,7 @@
 #include "case/case_names.h"
 #include "case/line_looks.h"
 #include "case/speaker_bob.h"
+#include "game/progress_owner.h"
 #include "game/register_family.h"
 #include "game/screen.h"
 
@@ -123,7 +124,9 @@ class Conversation : public app::Screen {
             showStep(script.opening);
         else
             praiseTheWin();
-        if (script.write) progress().set(script.write->table, script.write->row, 1);
+        if (script.won)
+            game::recordWin(progress(), script.won->caseNumber, script.won->level,
+                            game::WinMoment::EndScreenOpened);
 
         // A conversation without a skip button is left only by its taps.
         if (skip_) enable(*skip_, [this](const engine::TapEvent&) { skip_btn_fn(); });

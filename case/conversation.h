@@ -10,7 +10,7 @@
 
 #include "case/conversation_cast.h"
 #include "engine/scene_registry.h"
-#include "store/seed.h"
+#include "game/level_kind.h"
 
 namespace cases {
 
@@ -24,9 +24,10 @@ struct Step {
     std::optional<Look> look = std::nullopt;
 };
 
-struct SaveWrite {
-    store::Table table;
-    std::string row;
+// The won level an end conversation follows; its entry tells the progress owner.
+struct WonLevel {
+    int caseNumber;
+    game::LevelKind level;
 };
 
 struct ConversationScript {
@@ -43,7 +44,7 @@ struct ConversationScript {
     // The voice of a won level's praise, said with the win's cheer before the first line's voice;
     // empty for a conversation that praises nothing.
     std::string praise;
-    std::optional<SaveWrite> write;  // done on entry, so skipping keeps it
+    std::optional<WonLevel> won;  // told on entry, so skipping keeps what it opens
     std::string next;
     bool consumesBackKey = false;
 

@@ -3,33 +3,81 @@
 #include <string>
 #include <vector>
 
-#include "case/case_names.h"
+#include "game/case_table.h"
 #include "game/register_family.h"
+#include "game/scene_names.h"
 #include "game/screen.h"
 
 namespace cases {
 
 namespace {
 
+using game::LevelKind;
+
+// The page that explains each kind of level.
+const char* pictureOf(game::PuzzleKind puzzle) {
+    switch (puzzle) {
+        case game::PuzzleKind::Swap:
+            return "swap_help.png";
+        case game::PuzzleKind::Rotation:
+            return "rotate_help.png";
+        case game::PuzzleKind::Sliding:
+            return "arrange_help.png";
+    }
+    return "";
+}
+
+const char* pictureOf(game::QuizKind quiz) {
+    return quiz == game::QuizKind::ShadowMatch ? "shadow_select_help.png" : "shadow_click_help.png";
+}
+
+const char* pictureOf(game::ActionKind action) {
+    switch (action) {
+        case game::ActionKind::Robot:
+            return "robo_help.png";
+        case game::ActionKind::Car:
+            return "car_help.png";
+        case game::ActionKind::Egg:
+            return "egg_help.png";
+        case game::ActionKind::Bomb:
+            return "bomb_help.png";
+        case game::ActionKind::Boat:
+            return "boat_help.png";
+        case game::ActionKind::Train:
+            return "train_help.png";
+    }
+    return "";
+}
+
+std::string helpPicture(const game::CaseDefinition& c, LevelKind level) {
+    switch (level) {
+        case LevelKind::A:
+            return pictureOf(c.puzzle);
+        case LevelKind::B:
+            return pictureOf(c.quiz);
+        case LevelKind::C:
+            return pictureOf(c.action);
+    }
+    return "";
+}
+
 struct HelpRow {
     int caseNumber;
-    char level;  // 'a', 'b' or 'c'
-    const char* picture;
+    LevelKind level;
+    std::string picture;
 };
 
-const std::vector<HelpRow> kHelpScreens = {
-    {1, 'a', "swap_help.png"},    {1, 'b', "shadow_select_help.png"}, {1, 'c', "robo_help.png"},
-    {2, 'a', "rotate_help.png"},  {2, 'b', "shadow_click_help.png"},  {2, 'c', "car_help.png"},
-    {3, 'a', "arrange_help.png"}, {3, 'b', "shadow_click_help.png"},  {3, 'c', "egg_help.png"},
-    {4, 'a', "swap_help.png"},    {4, 'b', "shadow_select_help.png"}, {4, 'c', "bomb_help.png"},
-    {5, 'a', "rotate_help.png"},  {5, 'b', "shadow_click_help.png"},  {5, 'c', "boat_help.png"},
-    {6, 'a', "arrange_help.png"}, {6, 'b', "shadow_click_help.png"},  {6, 'c', "train_help.png"},
-};
+// Three pages a case, each the page of its level's kind.
+std::vector<HelpRow> helpRows() {
+    std::vector<HelpRow> out;
+    for (const game::CaseDefinition& c : game::playedCases().cases())
+        for (LevelKind level : game::kLevelKinds)
+            out.push_back({c.number, level, helpPicture(c, level)});
+    return out;
+}
 
 // The level the page explains, and starts.
-std::string levelOf(const HelpRow& row) {
-    return caseScene(row.caseNumber, std::string(1, row.level));
-}
+std::string levelOf(const HelpRow& row) { return scenes::level(row.caseNumber, row.level); }
 
 // The screen is always entered by a tap, which counts as 1; the player's first tap is the
 // second and starts the level.
@@ -64,8 +112,9 @@ class HelpScreen : public app::Screen {
 }  // namespace
 
 void registerHelpScreens(engine::SceneRegistry& registry) {
-    app::registerFamily<HelpScreen>(registry, kHelpScreens,
-                                    [](const HelpRow& row) { return levelOf(row) + "_help"; });
+    app::registerFamily<HelpScreen>(registry, helpRows(), [](const HelpRow& row) {
+        return scenes::help(row.caseNumber, row.level);
+    });
 }
 
 }  // namespace cases

@@ -1,5 +1,5 @@
 #pragma once
-// The eighteen help screens: one picture that explains a level, and the player's first tap
+// The help screens, three a case: one picture that explains a level, and the player's first tap
 // starts it.
 
 #include "engine/scene_registry.h"

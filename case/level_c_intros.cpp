@@ -2,6 +2,7 @@
 
 #include "case/case_names.h"
 #include "case/conversation.h"
+#include "game/scene_names.h"
 
 namespace cases {
 
@@ -31,14 +32,14 @@ std::vector<ConversationScript> levelCIntros() {
     using enum Layer;
     std::vector<ConversationScript> scripts;
     for (const LevelCIntroRow& row : kLevelCIntros) {
-        ConversationScript script = introScript(caseScene(row.caseNumber, "c_intro"),
-                                                row.background, row.cast, row.speakers);
+        ConversationScript script = introScript(scenes::levelCIntro(row.caseNumber), row.background,
+                                                row.cast, row.speakers);
         script.castSize = CastSize::Small;
         script.layers = {Background, Lines, Cast, Skip, Shade};
         // Line 1 shows from the start, so the tap that opened the screen (count 1) changes
         // nothing and the player's first tap shows line 2.
         script.opening = {1, row.speakers.front()};
-        script.next = caseScene(row.caseNumber, "c_help");
+        script.next = scenes::help(row.caseNumber, game::LevelKind::C);
         scripts.push_back(std::move(script));
     }
     return scripts;

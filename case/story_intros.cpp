@@ -2,6 +2,8 @@
 
 #include "case/case_names.h"
 #include "case/conversation.h"
+#include "game/case_table.h"
+#include "game/scene_names.h"
 
 namespace cases {
 
@@ -15,7 +17,6 @@ struct StoryIntroRow {
     std::vector<Who> cast;
     std::vector<Who> speakers;
     LinePlace lines;
-    bool consumesBackKey;
 };
 
 using enum Who;
@@ -25,18 +26,16 @@ const std::vector<StoryIntroRow> kStoryIntros = {
      "main_bg.png",
      {Chief, Mole, Hero},
      {Chief, Mole, Chief, Chief, Hero},
-     LinePlace::UnderCast,
-     true},
-    {2, "main_bg.png", {Mole, Hero}, {Mole, Mole, Hero, Hero}, LinePlace::OnTop, false},
-    {3, "main_bg.png", {Mole, Hero, Chief}, {Chief, Chief, Mole, Hero}, LinePlace::OnTop, false},
+     LinePlace::UnderCast},
+    {2, "main_bg.png", {Mole, Hero}, {Mole, Mole, Hero, Hero}, LinePlace::OnTop},
+    {3, "main_bg.png", {Mole, Hero, Chief}, {Chief, Chief, Mole, Hero}, LinePlace::OnTop},
     {4,
      "main_bg.png",
      {Mole, Hero, Chief},
      {Chief, Chief, Mole, Chief, Hero, Hero},
-     LinePlace::OnTop,
-     false},
-    {5, "game_5_menu_bg.png", {Mole, Hero, Fox}, {Hero, Fox, Mole}, LinePlace::OnTop, false},
-    {6, "main_bg.png", {Mole, Hero, Chief}, {Chief, Mole, Hero}, LinePlace::OnTop, false},
+     LinePlace::OnTop},
+    {5, "game_5_menu_bg.png", {Mole, Hero, Fox}, {Hero, Fox, Mole}, LinePlace::OnTop},
+    {6, "main_bg.png", {Mole, Hero, Chief}, {Chief, Mole, Hero}, LinePlace::OnTop},
 };
 
 std::vector<Layer> layersOf(LinePlace lines) {
@@ -53,11 +52,11 @@ std::vector<ConversationScript> storyIntros() {
     for (const StoryIntroRow& row : kStoryIntros) {
         // Entered by a tap, which counts as 1 and shows line 1 at once.
         ConversationScript script =
-            introScript(caseScene(row.caseNumber, "intro"), row.background, row.cast, row.speakers);
+            introScript(scenes::storyIntro(row.caseNumber), row.background, row.cast, row.speakers);
         script.castSize = CastSize::Big;
         script.layers = layersOf(row.lines);
-        script.next = caseScene(row.caseNumber, "menu");
-        script.consumesBackKey = row.consumesBackKey;
+        script.next = scenes::caseMenu(row.caseNumber);
+        script.consumesBackKey = game::playedCases().at(row.caseNumber).takesBackKey;
         scripts.push_back(std::move(script));
     }
     return scripts;

@@ -2,33 +2,27 @@
 
 #include <memory>
 
+#include "game/scene_names.h"
+
 namespace app {
 
 namespace {
 
 using engine::AdvertKind;
 
-// Case screens are written with N for their case number.
+// The kind each family of scenes asks for; the families left out have no step.
 struct AdvertRow {
-    const char* scene;
+    scenes::Family family;
     AdvertKind kind;
 };
 constexpr AdvertRow kAdvertTable[] = {
-    {"game_menu", AdvertKind::Interstitial}, {"main_menu", AdvertKind::Banner},
-    {"game_N_menu", AdvertKind::Banner},     {"game_N_intro", AdvertKind::Banner},
-    {"game_N_a", AdvertKind::Banner},        {"game_N_b", AdvertKind::Banner},
-    {"game_N_c", AdvertKind::Banner},        {"game_N_b_end", AdvertKind::Banner},
-    {"game_N_c_end", AdvertKind::Banner},
+    {scenes::Family::CaseBoard, AdvertKind::Interstitial},
+    {scenes::Family::MainMenu, AdvertKind::Banner},
+    {scenes::Family::CaseMenu, AdvertKind::Banner},
+    {scenes::Family::StoryIntro, AdvertKind::Banner},
+    {scenes::Family::Level, AdvertKind::Banner},
+    {scenes::Family::EndScreen, AdvertKind::Banner},
 };
-
-// "game_3_b_end" reads "game_N_b_end"; names of no case stay as they are.
-std::string withCaseAsN(std::string scene) {
-    const std::string head = "game_";
-    if (scene.size() > head.size() + 1 && scene.compare(0, head.size(), head) == 0 &&
-        scene[head.size()] >= '1' && scene[head.size()] <= '6' && scene[head.size() + 1] == '_')
-        scene[head.size()] = 'N';
-    return scene;
-}
 
 void request(engine::Engine& engine, AdvertKind kind) {
     engine::AdvertRequest r;
@@ -77,9 +71,10 @@ void showSimulatorNotice(engine::Engine& engine) {
 }  // namespace
 
 std::optional<AdvertKind> advertKindOf(const std::string& scene) {
-    const std::string pattern = withCaseAsN(scene);
+    const auto known = scenes::find(scene);
+    if (!known) return std::nullopt;
     for (const AdvertRow& row : kAdvertTable)
-        if (pattern == row.scene) return row.kind;
+        if (known->family == row.family) return row.kind;
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "game/screen.h"
 
+#include "game/save_rows.h"
+
 namespace app {
 
 store::ProgressStore progressStore(engine::Engine& engine) {
@@ -12,7 +14,7 @@ store::ProgressStore progressStore(engine::Engine& engine) {
 }
 
 bool soundSettingOn(const store::ProgressStore& progress) {
-    return progress.flag(store::Table::GameMenu, "sound") == 1;
+    return rows::read(progress, rows::sound()) == 1;
 }
 
 Screen::Screen(engine::Engine& engine)

@@ -1,27 +1,14 @@
 #include "levels/level_frame.h"
 
 #include <algorithm>
-#include <array>
 
-#include "case/case_names.h"
+#include "game/case_table.h"
+#include "game/progress_owner.h"
+#include "game/scene_names.h"
 
 namespace levels {
 
 namespace {
-
-struct CaseConversations {
-    const char* levelsAB;  // the puzzle's conversation; level B's try-again background
-    const char* levelC;    // level C's try-again background
-};
-
-const std::array<CaseConversations, cases::kCases> kConversations = {{
-    {"game_1_b_conv_bg.png", "game_1_c_conv_bg.png"},
-    {"game_2_conv.png", "game_2_c_conv.png"},
-    {"game_3_conv.png", "game_3_c_conv.png"},
-    {"game_4_conv.png", "game_4_c_conv.png"},
-    {"game_5_conv.png", "game_5_c_conv.png"},
-    {"game_6_conv.png", "game_6_c_conv.png"},
-}};
 
 const char* const kLevelMusic = "main_menu_Case_1_2.mp3";
 const char* const kActionMusic = "case_3.mp3";
@@ -37,23 +24,25 @@ constexpr double kHeartY = 70;
 
 }  // namespace
 
-app::AudioPlan levelAudio(int caseNumber, Level level, std::vector<app::AudioPlan::Effect> more) {
+app::AudioPlan levelAudio(int caseNumber, LevelKind level,
+                          std::vector<app::AudioPlan::Effect> more) {
     app::AudioPlan plan;
     switch (level) {
-        case Level::A:
+        case LevelKind::A:
             plan.music = kLevelMusic;
             plan.effects = {{kJingleSound, kJingleChannel}};
-            // Case 1's puzzle leaves the jingle's channel at whatever volume it had.
-            if (caseNumber != 1) plan.channels = {kJingleChannel};
+            if (!game::playedCases().at(caseNumber).puzzleLeavesJingleChannel)
+                plan.channels = {kJingleChannel};
             break;
-        case Level::B:
+        case LevelKind::B:
             plan.music = kLevelMusic;
             plan.musicPlays = engine::Plays::repeated(1);
-            if (caseNumber == 1) plan.musicVolume = 0.5;
+            if (const auto volume = game::playedCases().at(caseNumber).quizMusicVolume)
+                plan.musicVolume = *volume;
             plan.effects = {{kLifeLostSound, kLifeLostChannel}};
             plan.channels = {kLifeLostChannel};
             break;
-        case Level::C:
+        case LevelKind::C:
             plan.music = kActionMusic;
             plan.effects = {{kLifeLostSound, kLifeLostChannel}};
             plan.channels = {kLifeLostChannel};
@@ -68,23 +57,23 @@ app::AudioPlan levelAudio(int caseNumber, Level level, std::vector<app::AudioPla
     return plan;
 }
 
-std::string conversationBackground(int caseNumber, Level level) {
-    const CaseConversations& art = kConversations.at(caseNumber - 1);
-    return level == Level::C ? art.levelC : art.levelsAB;
+std::string conversationBackground(int caseNumber, LevelKind level) {
+    const game::CaseDefinition& c = game::playedCases().at(caseNumber);
+    return level == LevelKind::C ? c.actionConversation : c.conversation;
 }
 
-LevelFrame::LevelFrame(engine::Engine& engine, int caseNumber, Level level)
+LevelFrame::LevelFrame(engine::Engine& engine, int caseNumber, LevelKind level)
     : LevelFrame(engine, caseNumber, level, levelAudio(caseNumber, level)) {}
 
-LevelFrame::LevelFrame(engine::Engine& engine, int caseNumber, Level level, app::AudioPlan sound)
+LevelFrame::LevelFrame(engine::Engine& engine, int caseNumber, LevelKind level,
+                       app::AudioPlan sound)
     : app::Screen(engine), case_(caseNumber), level_(level) {
     openAudio(std::move(sound));
     // Level A's puzzle ends in a conversation of its own, which leads back to the case menu.
-    if (level == Level::A)
-        mayLeadTo({cases::caseScene(case_, "menu")});
+    if (level == LevelKind::A)
+        mayLeadTo({scenes::caseMenu(case_)});
     else
-        mayLeadTo({cases::caseScene(case_, level == Level::B ? "b_end" : "c_end"),
-                   cases::caseScene(case_, "menu")});
+        mayLeadTo({scenes::endScreen(case_, level), scenes::caseMenu(case_)});
 }
 
 void LevelFrame::addBackground() { frameBackground_ = image("game_bg.png", 0, 0); }
@@ -97,8 +86,8 @@ std::shared_ptr<engine::Image> LevelFrame::addButton(const std::string& file, do
 }
 
 std::shared_ptr<engine::Image> LevelFrame::addMenuButton() {
-    return addButton("game_menubtn.png", level_ == Level::A ? kPuzzleMenuX : kQuizMenuX, kButtonY,
-                     [this] { menubtn_fn(); });
+    return addButton("game_menubtn.png", level_ == LevelKind::A ? kPuzzleMenuX : kQuizMenuX,
+                     kButtonY, [this] { menubtn_fn(); });
 }
 
 void LevelFrame::addBackButton() {
@@ -216,10 +205,12 @@ void LevelFrame::showFrame() {
     showLives();
 }
 
-void LevelFrame::leaveToCaseMenu() { leave(cases::caseScene(case_, "menu")); }
+void LevelFrame::leaveToCaseMenu() { leave(scenes::caseMenu(case_)); }
 
-void LevelFrame::leaveToEndScreen() {
-    leave(cases::caseScene(case_, level_ == Level::B ? "b_end" : "c_end"));
+void LevelFrame::leaveToEndScreen() { leave(scenes::endScreen(case_, level_)); }
+
+void LevelFrame::recordWin() {
+    game::recordWin(progress(), case_, level_, game::WinMoment::LevelWon);
 }
 
 }  // namespace levels

@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/random.h"
+#include "game/level_kind.h"
 #include "game/screen.h"
 #include "game/screen_audio.h"
-#include "engine/random.h"
 
 namespace levels {
 
-enum class Level { A, B, C };
+using game::LevelKind;
 
 inline constexpr const char* kJingleSound = "splash_sd.mp3";
 inline constexpr int kJingleChannel = 2;
@@ -28,23 +29,23 @@ inline constexpr int kLifeLostChannel = 3;
 // The sound a level screen of this kind opens with. A level C screen that uses more sounds names
 // them in `more`: each is claimed on its channel, and that channel is silenced and raised with the
 // others.
-app::AudioPlan levelAudio(int caseNumber, Level level,
+app::AudioPlan levelAudio(int caseNumber, LevelKind level,
                           std::vector<app::AudioPlan::Effect> more = {});
 
 // The case's conversation picture for a level of this kind: levels A and B share one (the puzzle's
 // conversation, level B's try-again background), level C has its own.
-std::string conversationBackground(int caseNumber, Level level);
+std::string conversationBackground(int caseNumber, LevelKind level);
 
 // Which image of the try-again overlay takes the tap that leaves.
 enum class TryAgainTap { Background, Sign };
 
 class LevelFrame : public app::Screen {
   protected:
-    LevelFrame(engine::Engine& engine, int caseNumber, Level level);
-    LevelFrame(engine::Engine& engine, int caseNumber, Level level, app::AudioPlan sound);
+    LevelFrame(engine::Engine& engine, int caseNumber, LevelKind level);
+    LevelFrame(engine::Engine& engine, int caseNumber, LevelKind level, app::AudioPlan sound);
 
     int caseNumber() const { return case_; }
-    Level level() const { return level_; }
+    LevelKind level() const { return level_; }
 
     // Frame images; each lands on top of what the screen has so far, so a level C screen whose
     // frame picture lies over its play field adds the background after the play field.
@@ -109,6 +110,10 @@ class LevelFrame : public app::Screen {
     // Shows them again, the hearts as the lives left.
     void showFrame();
 
+    // Tells the progress owner the level is won, which writes what it opens when this is the
+    // moment for it.
+    void recordWin();
+
     void leaveToCaseMenu();
     // A won level B or C goes on to its end conversation.
     void leaveToEndScreen();
@@ -125,7 +130,7 @@ class LevelFrame : public app::Screen {
     void tryagain_fn() { leaveToCaseMenu(); }
 
     int case_;
-    Level level_;
+    LevelKind level_;
     unsigned locks_ = 0;
     bool buttonsOutliveEnd_ = false;
     std::vector<Control> controls_;

@@ -1,15 +1,17 @@
 #include "screens/case_board.h"
 
-#include <array>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/glow_cycle.h"
-#include "game/screen.h"
 #include "case/case_names.h"
+#include "game/case_table.h"
+#include "game/glow_cycle.h"
+#include "game/save_rows.h"
+#include "game/scene_names.h"
+#include "game/screen.h"
 #include "screens/dialog_layout.h"
 #include "screens/exit_dialog.h"
 
@@ -17,52 +19,45 @@ namespace screens {
 
 namespace {
 
-// The top-left corner of each case's button; its stamp, lock and glow lie exactly over it.
-constexpr std::array<dialog::Spot, cases::kCases> kCaseSpots = {{
-    {173, 91},
-    {387, 91},
-    {602, 91},
-    {173, 315},
-    {387, 315},
-    {602, 315},
-}};
-
 // What a row of `game_menu` at 1 opens: cases 1 to `open` shown without locks, cases 1 to
 // `closed` stamped. Rows act in this order, so the last open one places the glow.
 struct BoardRow {
-    const char* row;
+    rows::Row row;
     int open;
     int closed;
 };
 
-constexpr BoardRow kBoardRows[] = {
-    {"game_1", 1, 0}, {"game_2", 2, 1}, {"game_3", 3, 2}, {"game_4", 4, 3},
-    {"game_5", 5, 4}, {"game_6", 6, 5}, {"end", 6, 6},
-};
+std::vector<BoardRow> boardRows(const game::CaseTable& table) {
+    std::vector<BoardRow> out;
+    for (const game::CaseDefinition& c : table.cases())
+        out.push_back({rows::caseOpen(c.number), c.number, c.number - 1});
+    out.push_back({rows::allClosed(), table.count(), table.count()});
+    return out;
+}
 
 // Long enough that the tap on the dialog's no button is over before the buttons under it listen.
 constexpr std::int64_t kReopenMs = 200;
 
-// The row that reads 1 until case N's story has been opened.
-std::string introRow(int caseNumber) { return "intro_" + std::to_string(caseNumber); }
-
 // Where case N's button leads: its story the first time, its case menu ever after.
 std::string entryScene(int caseNumber, bool firstVisit) {
-    return cases::caseScene(caseNumber, firstVisit ? "intro" : "menu");
+    return firstVisit ? scenes::storyIntro(caseNumber) : scenes::caseMenu(caseNumber);
 }
 
 class CaseBoard : public ExitDialogScreen {
   public:
-    explicit CaseBoard(engine::Engine& engine) : ExitDialogScreen(engine) {
+    explicit CaseBoard(engine::Engine& engine)
+        : ExitDialogScreen(engine), cases_(game::playedCases().cases()) {
         image("main_bg.png", 0, 0);
-        for (int i = 0; i < cases::kCases; ++i)
-            buttons_[i] =
-                image(cases::caseScene(i + 1, "btn.png"), kCaseSpots[i].x, kCaseSpots[i].y, false);
-        for (int i = 0; i < cases::kCases; ++i)
-            stamps_[i] = image("case_closed.png", kCaseSpots[i].x, kCaseSpots[i].y, false);
+        for (const game::CaseDefinition& c : cases_)
+            buttons_.push_back(
+                image(cases::caseScene(c.number, "btn.png"), c.boardSpot.x, c.boardSpot.y, false));
+        for (const game::CaseDefinition& c : cases_)
+            stamps_.push_back(image("case_closed.png", c.boardSpot.x, c.boardSpot.y, false));
         // Case 1 has no lock.
-        for (int i = 1; i < cases::kCases; ++i)
-            locks_[i] = image("game_lock_btn.png", kCaseSpots[i].x, kCaseSpots[i].y);
+        locks_.push_back(nullptr);
+        for (std::size_t i = 1; i < cases_.size(); ++i)
+            locks_.push_back(
+                image("game_lock_btn.png", cases_[i].boardSpot.x, cases_[i].boardSpot.y));
         back_ = image("back_btn.png", 785, 540);
         image("main_bg_shadow.png", 0, 0);
         app::GlowCycle::Frames glow;
@@ -80,14 +75,14 @@ class CaseBoard : public ExitDialogScreen {
         // The save always reads case 1 open, so some case always has the glow.
         int newest = 1;
         const store::Flags cases = progress().read(store::Table::GameMenu);
-        for (const BoardRow& row : kBoardRows)
-            if (cases.find(row.row) == 1) {
+        for (const BoardRow& row : boardRows(game::playedCases()))
+            if (cases.find(row.row.name) == 1) {
                 open(row);
                 newest = row.open;
             }
         for (auto& frame : glow) {
-            frame->x = kCaseSpots[newest - 1].x;
-            frame->y = kCaseSpots[newest - 1].y;
+            frame->x = cases_[newest - 1].boardSpot.x;
+            frame->y = cases_[newest - 1].boardSpot.y;
         }
         glow_.emplace(glow);
         every(app::GlowCycle::kTickMs, [this] { glow_->tick(); });
@@ -106,8 +101,9 @@ class CaseBoard : public ExitDialogScreen {
 
     // Locked cases take no taps: their buttons are hidden, and the locks have no handler.
     void enableBoard() {
-        for (int i = 0; i < cases::kCases; ++i)
-            enable(*buttons_[i], [this, i](const engine::TapEvent&) { game_N_btn_fn(i + 1); });
+        for (std::size_t i = 0; i < buttons_.size(); ++i)
+            enable(*buttons_[i],
+                   [this, i](const engine::TapEvent&) { game_N_btn_fn(static_cast<int>(i) + 1); });
         enable(*back_, [this](const engine::TapEvent&) { back_btn_fn(); });
     }
     void disableBoard() {
@@ -120,26 +116,28 @@ class CaseBoard : public ExitDialogScreen {
         const store::Flags intros = progress().read(store::Table::GameOne);
         std::vector<std::string> scenes;
         for (int n = newest; n >= 1; --n)
-            scenes.push_back(entryScene(n, intros.find(introRow(n)) == 1));
+            scenes.push_back(entryScene(n, intros.find(rows::intro(n).name) == 1));
         return scenes;
     }
 
     // Into case N, reading its story as opened the first time.
     void game_N_btn_fn(int caseNumber) {
-        const std::string row = introRow(caseNumber);
-        const std::optional<int> intro = progress().flag(store::Table::GameOne, row);
+        const rows::Row row = rows::intro(caseNumber);
+        const std::optional<int> intro = rows::read(progress(), row);
         if (!intro)
-            std::cerr << "the save file has no usable row " << row << "; opening the case menu\n";
+            std::cerr << "the save file has no usable row " << row.name
+                      << "; opening the case menu\n";
         const bool firstVisit = intro == 1;
-        if (firstVisit) progress().set(store::Table::GameOne, row, 0);
+        if (firstVisit) rows::write(progress(), row, 0);
         leave(entryScene(caseNumber, firstVisit));
     }
 
-    void back_btn_fn() { leave("main_menu"); }
+    void back_btn_fn() { leave(scenes::kMainMenu); }
 
-    std::array<std::shared_ptr<engine::Image>, cases::kCases> buttons_;
-    std::array<std::shared_ptr<engine::Image>, cases::kCases> stamps_;
-    std::array<std::shared_ptr<engine::Image>, cases::kCases> locks_;
+    const std::vector<game::CaseDefinition> cases_;
+    std::vector<std::shared_ptr<engine::Image>> buttons_;
+    std::vector<std::shared_ptr<engine::Image>> stamps_;
+    std::vector<std::shared_ptr<engine::Image>> locks_;  // none for case 1
     std::shared_ptr<engine::Image> back_;
     std::optional<app::GlowCycle> glow_;
 };
@@ -147,7 +145,7 @@ class CaseBoard : public ExitDialogScreen {
 }  // namespace
 
 void registerCaseBoard(engine::SceneRegistry& registry) {
-    app::registerScreen<CaseBoard>(registry, "game_menu", nullptr);
+    app::registerScreen<CaseBoard>(registry, scenes::kCaseBoard, nullptr);
 }
 
 }  // namespace screens

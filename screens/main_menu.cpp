@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "game/save_rows.h"
+#include "game/scene_names.h"
 #include "game/screen.h"
 #include "screens/dialog_layout.h"
 #include "screens/exit_dialog.h"
@@ -70,7 +72,7 @@ class MainMenu : public ExitDialogScreen {
         plan.channels = {2, 3};
         openAudio(plan);
 
-        if (auto newGame = progress().flag(store::Table::GameMenu, "new_game"))
+        if (auto newGame = rows::read(progress(), rows::newGame()))
             memory_->newgame_flag = *newGame;
 
         using Handler = void (MainMenu::*)();
@@ -86,24 +88,24 @@ class MainMenu : public ExitDialogScreen {
                    [this, h = handler](const engine::TapEvent&) { (this->*h)(); });
         consumeBackKey();
         refresh();
-        mayLeadTo({"game_menu"});
+        mayLeadTo({scenes::kCaseBoard});
     }
 
   private:
     void newgame_fn() {
-        progress().set(store::Table::GameMenu, "new_game", 0);
-        leave("game_menu", engine::Effect::Fade);
+        rows::write(progress(), rows::newGame(), 0);
+        leave(scenes::kCaseBoard, engine::Effect::Fade);
     }
-    void continue_fn() { leave("game_menu", engine::Effect::Fade); }
+    void continue_fn() { leave(scenes::kCaseBoard, engine::Effect::Fade); }
 
     void sound_on_fn() {
-        progress().set(store::Table::GameMenu, "sound", 0);
+        rows::write(progress(), rows::sound(), 0);
         audio().turnOff();
         refresh();
     }
     void sound_off_fn() {
         audio().turnOn();
-        progress().set(store::Table::GameMenu, "sound", 1);
+        rows::write(progress(), rows::sound(), 1);
         refresh();
     }
 
@@ -152,7 +154,7 @@ class MainMenu : public ExitDialogScreen {
 }  // namespace
 
 void registerMainMenu(engine::SceneRegistry& registry) {
-    app::registerScreen<MainMenu>(registry, "main_menu", nullptr,
+    app::registerScreen<MainMenu>(registry, scenes::kMainMenu, nullptr,
                                   std::make_shared<MainMenuMemory>());
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/scene_names.h"
 #include "game/screen.h"
 
 namespace screens {
@@ -22,8 +23,8 @@ class Splash : public app::Screen {
         save.makeSureOfWorkingCopy();
         if (app::soundSettingOn(save)) mixer().playOnFreeChannel(sound_, 0);
 
-        after(kDisplayMs, [this] { leave("main_menu", engine::Effect::Fade); });
-        mayLeadTo({"main_menu"});
+        after(kDisplayMs, [this] { leave(scenes::kMainMenu, engine::Effect::Fade); });
+        mayLeadTo({scenes::kMainMenu});
 
         // Until the main menu takes the back key over, it keeps the platform's own action.
         auto handle = std::make_shared<engine::Handle>();
@@ -40,7 +41,7 @@ class Splash : public app::Screen {
 }  // namespace
 
 void registerSplash(engine::SceneRegistry& registry) {
-    app::registerScreen<Splash>(registry, "splash", nullptr);
+    app::registerScreen<Splash>(registry, scenes::kSplash, nullptr);
 }
 
 }  // namespace screens

@@ -16,7 +16,7 @@ namespace {
 
 using namespace puzzle_support;
 using engine::ChannelState;
-using levels::Level;
+using game::LevelKind;
 using levels::TryAgainTap;
 
 std::vector<std::string> fileOrder(const GameHarness& game) {
@@ -150,12 +150,12 @@ const char* const kOptions[] = {"reset_yes.png", "reset_no.png"};
 
 struct Trial {
     int caseNumber;
-    Level level;
+    LevelKind level;
     TryAgainTap tap = TryAgainTap::Background;
     // Sounds a level C screen adds to its kind's plan.
     std::vector<app::AudioPlan::Effect> moreSounds = {};
     std::string scene() const {
-        return "game_" + std::to_string(caseNumber) + (level == Level::B ? "_b" : "_c");
+        return "game_" + std::to_string(caseNumber) + (level == LevelKind::B ? "_b" : "_c");
     }
     std::string menu() const { return "game_" + std::to_string(caseNumber) + "_menu"; }
     std::string end() const { return scene() + "_end"; }
@@ -170,7 +170,7 @@ class TrialLevel : public levels::LevelFrame {
                              levels::levelAudio(t.caseNumber, t.level, t.moreSounds)) {
         addBackground();
         addMenuButton();
-        if (t.level == Level::C) addBackButton();
+        if (t.level == LevelKind::C) addBackButton();
         addHearts();
         for (int k = 0; k < 2; ++k)
             options.push_back(
@@ -212,9 +212,9 @@ TEST(LevelFrame, LevelBAndCSoundTheirMusicAndClaimTheLifeLostChannel) {
         bool loops;
     };
     const Case cases[] = {
-        {{1, Level::B}, "main_menu_Case_1_2.mp3", 0.5, false},
-        {{4, Level::B}, "main_menu_Case_1_2.mp3", 0.75, false},
-        {{1, Level::C}, "case_3.mp3", 0.75, true},
+        {{1, LevelKind::B}, "main_menu_Case_1_2.mp3", 0.5, false},
+        {{4, LevelKind::B}, "main_menu_Case_1_2.mp3", 0.75, false},
+        {{1, LevelKind::C}, "case_3.mp3", 0.75, true},
     };
     for (const Case& c : cases) {
         for (bool soundOn : {true, false}) {
@@ -239,7 +239,7 @@ TEST(LevelFrame, LevelBAndCSoundTheirMusicAndClaimTheLifeLostChannel) {
 
 TEST(LevelFrame, HeartsEmptyFromTheRightWithTheLifeLostSoundAndNeverBelowNone) {
     GameHarness game;
-    TrialLevel* level = enterTrial(game, {3, Level::B});
+    TrialLevel* level = enterTrial(game, {3, LevelKind::B});
     ASSERT_NE(level, nullptr);
     const double xs[] = {70, 138, 206};
     auto hearts = [&](const std::string& file) {
@@ -281,9 +281,9 @@ TEST(LevelFrame, TryAgainOverlayLiesOnTopAndItsTapTargetLeavesForTheCaseMenu) {
         const char* other;
     };
     const Case cases[] = {
-        {{2, Level::B}, "game_2_conv.png", "game_2_conv.png", "try_again.png"},
-        {{1, Level::C}, "game_1_c_conv_bg.png", "game_1_c_conv_bg.png", "try_again.png"},
-        {{5, Level::C, TryAgainTap::Sign},
+        {{2, LevelKind::B}, "game_2_conv.png", "game_2_conv.png", "try_again.png"},
+        {{1, LevelKind::C}, "game_1_c_conv_bg.png", "game_1_c_conv_bg.png", "try_again.png"},
+        {{5, LevelKind::C, TryAgainTap::Sign},
          "game_5_c_conv.png",
          "try_again.png",
          "game_5_c_conv.png"},
@@ -319,9 +319,9 @@ TEST(LevelFrame, TryAgainOverlayLiesOnTopAndItsTapTargetLeavesForTheCaseMenu) {
 
 TEST(LevelFrame, MenuAndBackButtonsLeaveAtOnceForTheCaseMenu) {
     const std::pair<Trial, const char*> cases[] = {
-        {{6, Level::B}, "game_menubtn.png"},
-        {{6, Level::C}, "game_menubtn.png"},
-        {{6, Level::C}, "back_btn.png"},
+        {{6, LevelKind::B}, "game_menubtn.png"},
+        {{6, LevelKind::C}, "game_menubtn.png"},
+        {{6, LevelKind::C}, "back_btn.png"},
     };
     for (const auto& [trial, button] : cases) {
         SCOPED_TRACE(trial.scene() + " " + button);
@@ -340,7 +340,7 @@ TEST(LevelFrame, MenuAndBackButtonsLeaveAtOnceForTheCaseMenu) {
 
 TEST(LevelFrame, LocksKeepTapsOffTheLevelsControlsAndTheEndKeepsThemOffForGood) {
     GameHarness game;
-    TrialLevel* level = enterTrial(game, {2, Level::B});
+    TrialLevel* level = enterTrial(game, {2, LevelKind::B});
     ASSERT_NE(level, nullptr);
     auto takes = [&](bool option0, bool option1, bool menu) {
         EXPECT_EQ(tappable(game, kOptions[0]), option0);
@@ -380,7 +380,7 @@ TEST(LevelFrame, LocksKeepTapsOffTheLevelsControlsAndTheEndKeepsThemOffForGood) 
 }
 
 TEST(LevelFrame, AWonLevelLeavesForItsOwnEndScreen) {
-    for (const Trial& t : {Trial{3, Level::B}, Trial{5, Level::C}}) {
+    for (const Trial& t : {Trial{3, LevelKind::B}, Trial{5, LevelKind::C}}) {
         SCOPED_TRACE(t.scene());
         GameHarness game;
         TrialLevel* level = enterTrial(game, t);
@@ -398,7 +398,7 @@ TEST(LevelFrame, ALevelCScreensOwnSoundIsClaimedSilentlyAndRaisedWithTheSetting)
         SCOPED_TRACE(soundOn ? "on" : "off");
         GameHarness game;
         game.mixer().setVolume(2, 0.3);
-        const Trial t{3, Level::C, TryAgainTap::Sign, {{levels::kJingleSound, 2}}};
+        const Trial t{3, LevelKind::C, TryAgainTap::Sign, {{levels::kJingleSound, 2}}};
         ASSERT_NE(enterTrial(game, t, soundOn), nullptr);
         EXPECT_EQ(game.mixer().volume(2), soundOn ? 0.75 : 0);
         EXPECT_EQ(game.mixer().volume(3), soundOn ? 0.75 : 0);

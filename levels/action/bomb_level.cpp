@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "game/screen.h"
-#include "case/case_names.h"
 #include "engine/geometry.h"
+#include "game/scene_names.h"
+#include "game/screen.h"
 #include "levels/level_frame.h"
 
 namespace levels {
@@ -35,10 +35,10 @@ constexpr int kBehindPicture = 10;
 class BombLevel : public LevelFrame {
   public:
     explicit BombLevel(engine::Engine& engine)
-        : LevelFrame(engine, kCase, Level::C,
+        : LevelFrame(engine, kCase, LevelKind::C,
                      // The jingle's channel is claimed as well, though the room plays neither
                      // effect.
-                     levelAudio(kCase, Level::C, {{kJingleSound, kJingleChannel}})) {
+                     levelAudio(kCase, LevelKind::C, {{kJingleSound, kJingleChannel}})) {
         image("game_4_c_bg.png", 43, 45);
         // A hidden image is never hit, so every control keeps its handler all the time.
         for (int k = 1; k <= kBombs; ++k) {
@@ -78,6 +78,7 @@ class BombLevel : public LevelFrame {
             if (bomb->shown()) return;
         if (mat_->shown() || !emptyCupboard_->shown() || !emptyPicturePlace_->shown()) return;
         check_.cancel();
+        recordWin();
         leaveToEndScreen();
     }
 
@@ -90,7 +91,7 @@ class BombLevel : public LevelFrame {
 }  // namespace
 
 void registerBombLevel(engine::SceneRegistry& registry) {
-    app::registerScreen<BombLevel>(registry, cases::caseScene(kCase, "c"), nullptr);
+    app::registerScreen<BombLevel>(registry, scenes::level(kCase, LevelKind::C), nullptr);
 }
 
 }  // namespace levels

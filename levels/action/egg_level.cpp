@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "case/case_names.h"
+#include "game/scene_names.h"
 #include "levels/level_frame.h"
 
 namespace levels {
@@ -40,8 +40,8 @@ constexpr std::int64_t kTickMs = 5;  // at most once a frame, so the steps are p
 class EggLevel : public LevelFrame {
   public:
     explicit EggLevel(engine::Engine& engine)
-        : LevelFrame(engine, kCase, Level::C,
-                     levelAudio(kCase, Level::C, {{kJingleSound, kJingleChannel}})) {
+        : LevelFrame(engine, kCase, LevelKind::C,
+                     levelAudio(kCase, LevelKind::C, {{kJingleSound, kJingleChannel}})) {
         image("game_3_c_bg.png", 42, 42);
         auto contact = [this](const engine::ContactReport& r) { contact_fn(r); };
         body(kGround, {}).onContact(contact);
@@ -103,6 +103,7 @@ class EggLevel : public LevelFrame {
 
     void won() {
         tick_.cancel();
+        recordWin();
         leaveToEndScreen();
     }
 
@@ -120,7 +121,7 @@ void registerEggLevel(engine::SceneRegistry& registry) {
         e.physics().start();
         e.physics().setGravity(0, 0);
     };
-    app::registerScreen<EggLevel>(registry, cases::caseScene(kCase, "c"), setUp);
+    app::registerScreen<EggLevel>(registry, scenes::level(kCase, LevelKind::C), setUp);
 }
 
 }  // namespace levels

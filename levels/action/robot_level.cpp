@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "game/scene_names.h"
 #include "game/screen.h"
-#include "case/case_names.h"
 #include "levels/level_frame.h"
 
 namespace levels {
@@ -53,7 +53,7 @@ struct Growth {
 
 class RobotLevel : public LevelFrame {
   public:
-    explicit RobotLevel(engine::Engine& engine) : LevelFrame(engine, kCase, Level::C) {
+    explicit RobotLevel(engine::Engine& engine) : LevelFrame(engine, kCase, LevelKind::C) {
         addBackground();
         field_ = image("game_1_c_bg.png", 42, 42, false);
         menuButton_ = addMenuButton();
@@ -167,7 +167,7 @@ class RobotLevel : public LevelFrame {
 
     void win() {
         tick_.cancel();
-        progress().set(store::Table::GameMenu, "game_2", 1);
+        recordWin();
         leaveToEndScreen();
     }
 
@@ -185,7 +185,7 @@ class RobotLevel : public LevelFrame {
 }  // namespace
 
 void registerRobotLevel(engine::SceneRegistry& registry) {
-    app::registerScreen<RobotLevel>(registry, cases::caseScene(kCase, "c"), nullptr);
+    app::registerScreen<RobotLevel>(registry, scenes::level(kCase, LevelKind::C), nullptr);
 }
 
 }  // namespace levels

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "case/case_names.h"
 #include "game/register_family.h"
+#include "game/scene_names.h"
 #include "levels/action/boat_steering.h"
 #include "levels/action/car_jump.h"
 #include "levels/action/rocket_defuse.h"
@@ -34,8 +34,8 @@ void centre(engine::Image& picture) {
 class ScrollingLevel : public LevelFrame, private ScrollStage {
   public:
     ScrollingLevel(engine::Engine& engine, const ScrollingMember& member)
-        : LevelFrame(engine, member.caseNumber, Level::C,
-                     levelAudio(member.caseNumber, Level::C, {{kJingleSound, kJingleChannel}})),
+        : LevelFrame(engine, member.caseNumber, LevelKind::C,
+                     levelAudio(member.caseNumber, LevelKind::C, {{kJingleSound, kJingleChannel}})),
           m_(member),
           speed_(m_.startSpeed) {
         addScenery(m_.behind);
@@ -196,7 +196,7 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
         scroll_.cancel();
         control_->stop();
         physics().pause();
-        progress().set(store::Table::GameMenu, m_.winRow, 1);
+        recordWin();
         if (m_.winDelayMs == 0)
             leaveToEndScreen();
         else
@@ -219,7 +219,9 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
 void registerMembers(engine::SceneRegistry& registry, std::span<const ScrollingMember> members) {
     app::registerFamily<ScrollingLevel>(
         registry, members,
-        [](const ScrollingMember& member) { return cases::caseScene(member.caseNumber, "c"); },
+        [](const ScrollingMember& member) {
+            return scenes::level(member.caseNumber, LevelKind::C);
+        },
         [](const ScrollingMember& member) {
             // Every entry starts a world of its own; the leave routine stops it.
             return [gravity = member.gravity](engine::Engine& e) {

@@ -95,7 +95,6 @@ struct ScrollingMember {
 
     // The win: the tap surface hidden and a wait before leaving, or leaving at once.
     std::int64_t winDelayMs;
-    const char* winRow;  // of table game_menu
 };
 
 extern const std::array<ScrollingMember, 3> kScrollingLevels;

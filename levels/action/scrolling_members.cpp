@@ -56,7 +56,6 @@ const std::array<ScrollingMember, 3> kScrollingLevels = {{
         .worldAtCrash = WorldAtCrash::PausedAfterDelay,
         .crashDelayMs = 200,
         .winDelayMs = 0,
-        .winRow = "game_3",
     },
     {
         .caseNumber = 5,
@@ -104,7 +103,6 @@ const std::array<ScrollingMember, 3> kScrollingLevels = {{
         .worldAtCrash = WorldAtCrash::PausedAfterDelay,
         .crashDelayMs = 500,
         .winDelayMs = 500,
-        .winRow = "game_6",
     },
     {
         .caseNumber = 6,
@@ -151,7 +149,6 @@ const std::array<ScrollingMember, 3> kScrollingLevels = {{
         .worldAtCrash = WorldAtCrash::StoppedAtOnce,
         .crashDelayMs = 200,
         .winDelayMs = 0,
-        .winRow = "end",
     },
 }};
 

@@ -1,29 +1,25 @@
 #include "levels/puzzle/puzzle_frame.h"
 
-#include <array>
-
 #include "case/case_names.h"
+#include "game/case_table.h"
 
 namespace levels {
 
 namespace {
-
-// The case's animal, who thanks the detective for the solved puzzle.
-const std::array<const char*, cases::kCases> kCharacters = {
-    "duck_conv.png", "pig_conv.png", "hen_conv.png",
-    "rino_conv.png", "fox_conv.png", "bear_conv.png",
-};
 
 constexpr double kPreviewX = 384;
 constexpr double kPreviewY = 542;
 constexpr std::int64_t kPreviewWaitMs = 100;
 constexpr int kJingleCutoffMs = 2200;
 
-std::string thanksVoice(int caseNumber) { return app::voiceFileOf(kCharacters.at(caseNumber - 1)); }
+// The case's animal, who thanks the detective for the solved puzzle.
+std::string thanks(int caseNumber) { return game::playedCases().at(caseNumber).thanks; }
+
+std::string thanksVoice(int caseNumber) { return app::voiceFileOf(thanks(caseNumber)); }
 
 // The level's sounds and the animal's thanks read aloud.
 app::AudioPlan puzzleAudio(int caseNumber) {
-    app::AudioPlan plan = levelAudio(caseNumber, Level::A);
+    app::AudioPlan plan = levelAudio(caseNumber, LevelKind::A);
     plan.voices.push_back(thanksVoice(caseNumber));
     return plan;
 }
@@ -31,7 +27,7 @@ app::AudioPlan puzzleAudio(int caseNumber) {
 }  // namespace
 
 PuzzleFrame::PuzzleFrame(engine::Engine& engine, int caseNumber)
-    : LevelFrame(engine, caseNumber, Level::A, puzzleAudio(caseNumber)) {}
+    : LevelFrame(engine, caseNumber, LevelKind::A, puzzleAudio(caseNumber)) {}
 
 void PuzzleFrame::addPreviewButton() {
     addButton("game_previewbtn.png", kPreviewX, kPreviewY, [this] { previewbtn_fn(); });
@@ -46,8 +42,8 @@ void PuzzleFrame::addPreviewAndConversation(Conversation layout) {
     layout_ = layout;
     const std::string preview = cases::caseScene(caseNumber(), "a_preview.png");
     if (layout == Conversation::OverPreview) preview_ = image(preview, 0, 0, false);
-    conversation_ = image(conversationBackground(caseNumber(), Level::A), 0, 0, false);
-    character_ = image(kCharacters.at(caseNumber() - 1), 0, 0, false);
+    conversation_ = image(conversationBackground(caseNumber(), LevelKind::A), 0, 0, false);
+    character_ = image(thanks(caseNumber()), 0, 0, false);
     if (layout == Conversation::UnderPreview) preview_ = image(preview, 0, 0, false);
 }
 
@@ -93,7 +89,7 @@ void PuzzleFrame::complete() {
     conversationTarget_ = layout_ == Conversation::UnderPreview ? character_ : conversation_;
     hold(Lock::Ended);
     offerConversation();
-    progress().set(store::Table::GameOne, cases::caseScene(caseNumber(), "b"), 1);
+    recordWin();
     audio().pauseMusic();
     audio().jingle(kJingleSound, kJingleCutoffMs);
     // The thanks waits for the jingle, so neither covers the other.

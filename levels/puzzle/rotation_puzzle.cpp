@@ -8,6 +8,7 @@
 #include "case/case_names.h"
 #include "engine/geometry.h"
 #include "game/register_family.h"
+#include "game/scene_names.h"
 #include "game/screen.h"
 #include "levels/puzzle/puzzle_frame.h"
 #include "levels/puzzle/puzzle_layout.h"
@@ -88,7 +89,7 @@ class RotationPuzzle : public PuzzleFrame {
 
 void registerRotationPuzzles(engine::SceneRegistry& registry) {
     app::registerFamily<RotationPuzzle>(registry, kRotationPuzzles, [](const RotationRow& row) {
-        return cases::caseScene(row.caseNumber, "a");
+        return scenes::level(row.caseNumber, LevelKind::A);
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "case/case_names.h"
 #include "game/register_family.h"
+#include "game/scene_names.h"
 #include "game/screen.h"
 #include "levels/puzzle/grid_pieces.h"
 #include "levels/puzzle/puzzle_frame.h"
@@ -95,7 +96,7 @@ class SlidingPuzzle : public PuzzleFrame {
 
 void registerSlidingPuzzles(engine::SceneRegistry& registry) {
     app::registerFamily<SlidingPuzzle>(registry, kSlidingPuzzles, [](const SlidingRow& row) {
-        return cases::caseScene(row.caseNumber, "a");
+        return scenes::level(row.caseNumber, LevelKind::A);
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "case/case_names.h"
 #include "game/register_family.h"
+#include "game/scene_names.h"
 #include "game/screen.h"
 #include "levels/puzzle/grid_pieces.h"
 #include "levels/puzzle/puzzle_frame.h"
@@ -103,7 +104,7 @@ class SwapPuzzle : public PuzzleFrame {
 
 void registerSwapPuzzles(engine::SceneRegistry& registry) {
     app::registerFamily<SwapPuzzle>(registry, kSwapPuzzles, [](const SwapRow& row) {
-        return cases::caseScene(row.caseNumber, "a");
+        return scenes::level(row.caseNumber, LevelKind::A);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "case/case_names.h"
 #include "engine/geometry.h"
 #include "game/register_family.h"
+#include "game/scene_names.h"
 #include "game/screen.h"
 #include "levels/level_frame.h"
 #include "levels/quiz/option_places.h"
@@ -109,7 +110,7 @@ class OptionQuiz : public QuizFrame {
 
 void registerOptionQuizzes(engine::SceneRegistry& registry) {
     app::registerFamily<OptionQuiz>(registry, kOptionQuizzes, [](const OptionQuizRow& row) {
-        return cases::caseScene(row.caseNumber, "b");
+        return scenes::level(row.caseNumber, LevelKind::B);
     });
 }
 

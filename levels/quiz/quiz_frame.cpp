@@ -7,7 +7,7 @@
 namespace levels {
 
 QuizFrame::QuizFrame(engine::Engine& engine, int caseNumber, int count, std::int64_t leaveAfterMs)
-    : LevelFrame(engine, caseNumber, Level::B), count_(count), leaveAfterMs_(leaveAfterMs) {}
+    : LevelFrame(engine, caseNumber, LevelKind::B), count_(count), leaveAfterMs_(leaveAfterMs) {}
 
 void QuizFrame::startAsking() {
     order_ = drawQuizOrder(freshRandom(), count_);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "case/case_names.h"
 #include "engine/geometry.h"
 #include "game/register_family.h"
+#include "game/scene_names.h"
 #include "game/screen.h"
 #include "levels/level_frame.h"
 #include "levels/quiz/quiz_frame.h"
@@ -137,7 +137,7 @@ class ShadowMatch : public QuizFrame {
 
 void registerShadowMatches(engine::SceneRegistry& registry) {
     app::registerFamily<ShadowMatch>(registry, kShadowMatches, [](const ShadowMatchRow& row) {
-        return cases::caseScene(row.caseNumber, "b");
+        return scenes::level(row.caseNumber, LevelKind::B);
     });
 }
 

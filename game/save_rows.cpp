@@ -1,0 +1,56 @@
+#include "game/save_rows.h"
+
+#include "game/name_check.h"
+
+namespace rows {
+
+namespace {
+
+using game::LevelKind;
+using store::Table;
+
+std::string caseName(int caseNumber) {
+    game::playedCases().at(caseNumber);
+    return "game_" + std::to_string(caseNumber);
+}
+
+}  // namespace
+
+Row sound() { return {Table::GameMenu, "sound"}; }
+Row newGame() { return {Table::GameMenu, "new_game"}; }
+Row caseOpen(int caseNumber) { return {Table::GameMenu, caseName(caseNumber)}; }
+Row allClosed() { return {Table::GameMenu, "end"}; }
+
+Row levelOpen(int caseNumber, LevelKind level) {
+    if (level == LevelKind::A) game::unknownName("level A is always open and has no row");
+    return {Table::GameOne, caseName(caseNumber) + "_" + game::letterOf(level)};
+}
+
+Row intro(int caseNumber) {
+    game::playedCases().at(caseNumber);
+    return {Table::GameOne, "intro_" + std::to_string(caseNumber)};
+}
+
+std::vector<store::SeedRow> seedRowsOf(const game::CaseTable& table) {
+    game::CasesInPlace asked(table);
+    std::vector<store::SeedRow> out;
+    auto add = [&out](const Row& row, int flag) { out.push_back({row.table, row.name, flag}); };
+    add(sound(), 1);
+    add(newGame(), 1);
+    for (const game::CaseDefinition& c : table.cases()) add(caseOpen(c.number), c.number == 1);
+    add(allClosed(), 0);
+    for (LevelKind level : {LevelKind::B, LevelKind::C})
+        for (const game::CaseDefinition& c : table.cases()) add(levelOpen(c.number, level), 0);
+    for (const game::CaseDefinition& c : table.cases()) add(intro(c.number), 1);
+    return out;
+}
+
+std::optional<int> read(const store::ProgressStore& progress, const Row& row) {
+    return progress.flag(row.table, row.name);
+}
+
+bool write(const store::ProgressStore& progress, const Row& row, int value) {
+    return progress.set(row.table, row.name, value);
+}
+
+}  // namespace rows
