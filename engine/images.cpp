@@ -268,14 +268,14 @@ std::vector<std::string> ImageLibrary::collectPrepared() {
     if (!decoder_) return names;
     for (BackgroundDecoder::Finished& f : decoder_->takeFinished()) {
         auto it = pictures_.find(f.file);
-        const std::int64_t bytes = f.surface ? std::int64_t{f.surface->w} * f.surface->h * 4 : 0;
+        const std::int64_t bytes = f.product ? std::int64_t{f.product->w} * f.product->h * 4 : 0;
         const bool wanted = it != pictures_.end() && it->second.ahead && !it->second.pixels &&
                             (it->second.inUse || cachedBytes() + bytes <= cacheBytes_);
         if (!wanted) {
-            if (f.surface) SDL_FreeSurface(f.surface);
+            if (f.product) SDL_FreeSurface(f.product);
             continue;
         }
-        adopt(it->second, f.file, f.surface);
+        adopt(it->second, f.file, f.product);
         names.push_back(f.file);
     }
     return names;

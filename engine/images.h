@@ -18,13 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/background_decoder.h"
 #include "engine/picture_frames.h"
 
 struct SDL_Surface;
 
 namespace engine {
-
-class BackgroundDecoder;
 
 class ImageLibrary {
   public:

@@ -21,6 +21,7 @@ const std::string kLong = kVoices + "game_1_intro_d2.mp3";
 std::int64_t decodedBytes(const std::string& path) {
     engine::SdlMixer mixer(1ll << 40);
     mixer.free(mixer.load(path));
+    mixer.waitForDecoding();
     return mixer.cachedBytes();
 }
 
@@ -49,6 +50,7 @@ TEST(SoundCache, KeepsWhatWasFreedLastWithinItsBudgetAndEverySoundInUse) {
         ASSERT_TRUE(mixer.ok());
         std::vector<engine::SoundId> ids;
         for (const std::string& path : c.freeingOrder) ids.push_back(mixer.load(path));
+        mixer.waitForDecoding();
         // In use, a sound is held whatever it costs.
         for (const std::string& path : c.freeingOrder) EXPECT_TRUE(mixer.decoded(path));
         EXPECT_EQ(mixer.cachedBytes(), 0);
@@ -73,6 +75,7 @@ TEST(SoundCache, AFileLoadedTwiceStaysWhileEitherUsesIt) {
     engine::SdlMixer mixer(0);
     ASSERT_TRUE(mixer.ok());
     const engine::SoundId first = mixer.load(kShort), second = mixer.load(kShort);
+    mixer.waitForDecoding();
     mixer.free(first);
     EXPECT_TRUE(mixer.decoded(kShort));
     EXPECT_EQ(mixer.play(second, 2, engine::Plays::once()), 2);

@@ -33,10 +33,20 @@ SdlMixer::SdlMixer(std::int64_t cacheBytes) : cacheBytes_(cacheBytes) {
     }
     Mix_AllocateChannels(kVoiceChannel);
     ok_ = true;
+    if (SoundDecoder::supported())
+        decoder_ = std::make_unique<SoundDecoder>([](const std::string& path) {
+            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+            // SDL keeps an error for each thread: this one is said where it happened.
+            if (!chunk)
+                std::cerr << "cannot load sound " << path << " (" << Mix_GetError()
+                          << "); it stays silent\n";
+            return chunk;
+        });
 }
 
 SdlMixer::~SdlMixer() {
     if (!ok_) return;
+    decoder_.reset();
     Mix_HaltChannel(-1);
     for (auto& [path, d] : decoded_) Mix_FreeChunk(d.chunk);
     Mix_CloseAudio();
@@ -50,15 +60,22 @@ SoundId SdlMixer::load(const std::string& path) {
     sound.path = path;
     if (ok_) {
         auto known = decoded_.find(path);
-        sound.chunk = known != decoded_.end() ? known->second.chunk : Mix_LoadWAV(path.c_str());
-        if (sound.chunk) {
-            Decoded& d = decoded_[path];
-            d.chunk = sound.chunk;
-            ++d.users;
-            d.lastUse = ++uses_;
-        } else {
-            std::cerr << "cannot load sound " << path << " (" << Mix_GetError()
-                      << "); it stays silent\n";
+        if (known == decoded_.end() && decoder_) {
+            // Decoded on the worker; a play asked for meanwhile starts when it is ready.
+            known = decoded_.emplace(path, Decoded{}).first;
+            decoding_.push_back(path);
+            decoder_->request(decoding_);
+        } else if (known == decoded_.end()) {
+            if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str()))
+                known = decoded_.emplace(path, Decoded{chunk}).first;
+            else
+                std::cerr << "cannot load sound " << path << " (" << Mix_GetError()
+                          << "); it stays silent\n";
+        }
+        if (known != decoded_.end()) {
+            sound.chunk = known->second.chunk;
+            ++known->second.users;
+            known->second.lastUse = ++uses_;
         }
     }
     const SoundId id = nextId_++;
@@ -66,15 +83,55 @@ SoundId SdlMixer::load(const std::string& path) {
     return id;
 }
 
+void SdlMixer::collectDecoded() {
+    if (!decoder_ || decoding_.empty()) return;
+    for (auto& [path, chunk] : decoder_->takeFinished()) {
+        decoding_.erase(std::find(decoding_.begin(), decoding_.end(), path));
+        adopt(path, chunk);
+    }
+    keepWithinBudget();
+}
+
+void SdlMixer::adopt(const std::string& path, Mix_Chunk* chunk) {
+    auto known = decoded_.find(path);
+    if (!chunk) {
+        // Silent from now on, like a file that could not be read at its load.
+        decoded_.erase(known);
+        for (int c = 1; c <= kVoiceChannel; ++c)
+            if (late_[c].sound && sounds_[late_[c].sound].path == path) late_[c] = {};
+        return;
+    }
+    known->second.chunk = chunk;
+    for (auto& [id, sound] : sounds_)
+        if (sound.path == path) sound.chunk = chunk;
+    for (int c = 1; c <= kVoiceChannel; ++c) {
+        const LatePlay play = late_[c];
+        if (!play.sound || sounds_[play.sound].path != path) continue;
+        late_[c] = {};
+        if (Mix_PlayChannelTimed(c - 1, chunk, play.loops, play.cutoffMs) < 0) continue;
+        if (play.paused) Mix_Pause(c - 1);
+    }
+}
+
+void SdlMixer::waitForDecoding() {
+    if (!decoder_) return;
+    decoder_->waitUntilIdle();
+    collectDecoded();
+}
+
+bool SdlMixer::decoded(const std::string& path) const {
+    auto it = decoded_.find(path);
+    return it != decoded_.end() && it->second.chunk;
+}
+
 void SdlMixer::free(SoundId sound) {
     auto it = sounds_.find(sound);
     if (it == sounds_.end()) return;
     for (int c = 1; c <= kVoiceChannel; ++c)
         if (soundOn(c) == sound) stop(c);
-    if (it->second.chunk) {
-        Decoded& d = decoded_[it->second.path];
-        --d.users;
-        d.lastUse = ++uses_;
+    if (auto d = decoded_.find(it->second.path); d != decoded_.end()) {
+        --d->second.users;
+        d->second.lastUse = ++uses_;
     }
     sounds_.erase(it);
     keepWithinBudget();
@@ -82,8 +139,9 @@ void SdlMixer::free(SoundId sound) {
 
 void SdlMixer::keepWithinBudget() {
     std::vector<std::map<std::string, Decoded>::iterator> unused;
+    // One still being decoded is weighed once it is there.
     for (auto it = decoded_.begin(); it != decoded_.end(); ++it)
-        if (it->second.users == 0) unused.push_back(it);
+        if (it->second.users == 0 && it->second.chunk) unused.push_back(it);
     std::sort(unused.begin(), unused.end(),
               [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
     std::int64_t kept = 0;
@@ -101,36 +159,44 @@ void SdlMixer::keepWithinBudget() {
 std::int64_t SdlMixer::cachedBytes() const {
     std::int64_t bytes = 0;
     for (const auto& [path, d] : decoded_)
-        if (d.users == 0) bytes += d.chunk->alen;
+        if (d.users == 0 && d.chunk) bytes += d.chunk->alen;
     return bytes;
 }
 
-int SdlMixer::play(SoundId sound, int channel, Plays plays) {
+int SdlMixer::start(SoundId sound, int channel, int loops, int cutoffMs) {
     auto it = sounds_.find(sound);
-    if (!valid(channel) || it == sounds_.end() || !it->second.chunk) return 0;
-    // SDL_mixer counts the plays after the first, -1 for without end.
-    const int loops = plays.endless() ? -1 : plays.repeats();
-    if (Mix_PlayChannel(channel - 1, it->second.chunk, loops) < 0) return 0;
+    if (it == sounds_.end()) return 0;
+    const bool late = !it->second.chunk && decoded_.count(it->second.path);
+    if (!it->second.chunk && !late) return 0;
+    Mix_HaltChannel(channel - 1);
+    late_[channel] = {};
+    if (late) {
+        late_[channel] = {sound, loops, cutoffMs, false};
+    } else if (Mix_PlayChannelTimed(channel - 1, it->second.chunk, loops, cutoffMs) < 0) {
+        return 0;
+    }
     onChannel_[channel] = sound;
     applyLevels();
     return channel;
 }
 
+int SdlMixer::play(SoundId sound, int channel, Plays plays) {
+    if (!valid(channel)) return 0;
+    // SDL_mixer counts the plays after the first, -1 for without end.
+    return start(sound, channel, plays.endless() ? -1 : plays.repeats(), -1);
+}
+
 int SdlMixer::playOnFreeChannel(SoundId sound, int cutoffMs) {
-    auto it = sounds_.find(sound);
-    if (!ok_ || it == sounds_.end() || !it->second.chunk) return 0;
+    if (!ok_) return 0;
     const int channel = firstFreeChannel();
     if (channel == 0) return 0;
-    if (Mix_PlayChannelTimed(channel - 1, it->second.chunk, 0, cutoffMs > 0 ? cutoffMs : -1) < 0)
-        return 0;
-    onChannel_[channel] = sound;
-    applyLevels();
-    return channel;
+    return start(sound, channel, 0, cutoffMs > 0 ? cutoffMs : -1);
 }
 
 void SdlMixer::stop(int channel) {
     if (!valid(channel)) return;
     Mix_HaltChannel(channel - 1);
+    late_[channel] = {};
     onChannel_[channel] = 0;
     applyLevels();
 }
@@ -138,12 +204,14 @@ void SdlMixer::stop(int channel) {
 void SdlMixer::pause(int channel) {
     if (!valid(channel)) return;
     Mix_Pause(channel - 1);
+    late_[channel].paused = late_[channel].sound != 0;
     applyLevels();
 }
 
 void SdlMixer::resume(int channel) {
     if (!valid(channel)) return;
     Mix_Resume(channel - 1);
+    late_[channel].paused = false;
     applyLevels();
 }
 
@@ -165,6 +233,7 @@ double SdlMixer::heard(int channel) const {
 
 void SdlMixer::advanceTo(std::int64_t nowMs) {
     nowMs_ = nowMs;
+    collectDecoded();
     applyLevels();
 }
 
@@ -181,6 +250,8 @@ void SdlMixer::applyLevels() {
 
 ChannelState SdlMixer::state(int channel) const {
     if (!valid(channel)) return ChannelState::Free;
+    if (late_[channel].sound)
+        return late_[channel].paused ? ChannelState::Paused : ChannelState::Playing;
     if (Mix_Paused(channel - 1)) return ChannelState::Paused;
     if (Mix_Playing(channel - 1)) return ChannelState::Playing;
     return ChannelState::Free;

@@ -1,14 +1,20 @@
 #pragma once
-// The mixer for a real window: SDL_mixer, game channel k on SDL channel k-1.
+// The mixer for a real window: SDL_mixer, game channel k on SDL channel k-1. Sounds are decoded
+// on a worker thread, so loading one never holds a frame; one played before its samples are
+// ready counts as playing on its channel at once and starts sounding a moment late, when they
+// are. Where there are no threads (a browser), a sound is decoded when it is loaded.
+
+#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/voice_ducking.h"
-
-struct Mix_Chunk;
+#include "engine/background_decoder.h"
 
 namespace engine {
 
@@ -37,11 +43,15 @@ class SdlMixer : public Mixer {
     SoundId soundOn(int channel) const override;
     std::string nameOf(SoundId sound) const override;
     bool isLoaded(SoundId sound) const override;
-    // Follows the voice's end, which SDL_mixer reaches on its own thread, once a frame.
+    // Follows the voice's end, which SDL_mixer reaches on its own thread, once a frame, and
+    // starts the sounds whose samples have come.
     void advanceTo(std::int64_t nowMs) override;
 
     // Whether the file's samples are held, by a loaded sound or the cache.
-    bool decoded(const std::string& path) const { return decoded_.count(path) > 0; }
+    bool decoded(const std::string& path) const;
+    // Until every sound loaded so far is decoded, and those played meanwhile have started
+    // (tests, benchmarks).
+    void waitForDecoding();
     // Decoded bytes held for files no loaded sound uses.
     std::int64_t cachedBytes() const;
 
@@ -49,18 +59,31 @@ class SdlMixer : public Mixer {
     struct Sound {
         std::string name;
         std::string path;
-        Mix_Chunk* chunk = nullptr;  // null for a file that could not be read
+        Mix_Chunk* chunk = nullptr;  // null for a file that could not be read, or not yet
     };
     struct Decoded {
-        Mix_Chunk* chunk = nullptr;
+        Mix_Chunk* chunk = nullptr;  // null while the worker decodes it
         int users = 0;
         std::uint64_t lastUse = 0;
     };
+    // A play asked for before the samples were ready, started when they are.
+    struct LatePlay {
+        SoundId sound = 0;
+        int loops = 0;
+        int cutoffMs = -1;
+        bool paused = false;
+    };
+    using SoundDecoder = BasicBackgroundDecoder<Mix_Chunk*, Mix_FreeChunk>;
     bool valid(int channel) const { return ok_ && channel >= 1 && channel <= kVoiceChannel; }
     // Frees the decoded files no sound uses, oldest first, until the rest fit the budget.
     void keepWithinBudget();
     // Hands SDL_mixer the level each channel is to be heard at now.
     void applyLevels();
+    // Takes in what the worker has decoded and starts the plays that waited for it.
+    void collectDecoded();
+    void adopt(const std::string& path, Mix_Chunk* chunk);
+    // Plays now, or as soon as the samples are there.
+    int start(SoundId sound, int channel, int loops, int cutoffMs);
 
     bool ok_ = false;
     std::int64_t cacheBytes_;
@@ -70,12 +93,15 @@ class SdlMixer : public Mixer {
     std::map<std::string, Decoded> decoded_;
     std::uint64_t uses_ = 0;
     SoundId onChannel_[kVoiceChannel + 1] = {};
+    LatePlay late_[kVoiceChannel + 1] = {};
     SoundId nextId_ = 1;
     // The screens' levels; SDL_mixer holds what is heard, which the voice may have lowered.
     double volumes_[kVoiceChannel + 1];
     int applied_[kVoiceChannel + 1];
     VoiceDucking ducking_;
     std::int64_t nowMs_ = 0;
+    std::vector<std::string> decoding_;      // asked of the worker, in order
+    std::unique_ptr<SoundDecoder> decoder_;  // null where there are no threads
 };
 
 }  // namespace engine
