@@ -38,7 +38,11 @@ cmake --build "$host" --target assets first_pictures icons -j"$jobs" >/dev/null
 
 out=$(cd "$out" && pwd)
 prefix=$out/deps/prefix
-assets=$(cd "$host/assets" && pwd)
+# The page's copy of the assets, in formats that suit a download.
+started_fit=$(date +%s)
+sh tools/web/fit-assets.sh "$host/assets" "$out/game/assets" "$jobs"
+fitted=$(date +%s)
+assets=$(cd "$out/game/assets" && pwd)
 icons=$(cd "$host/icons" && pwd)
 emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DDETECTIVE_TESTS=OFF -DDETECTIVE_BENCH=OFF \
@@ -47,4 +51,5 @@ emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_P
 cmake --build "$out/game" -j"$jobs" >>"$out/game.log" 2>&1 || { tail -n 40 "$out/game.log"; exit 1; }
 
 finished=$(date +%s)
-echo "web build in $out/: libraries $((libraries_done - started)) s, game $((finished - libraries_done)) s" >&2
+echo "web build in $out/: libraries $((libraries_done - started)) s, assets fitted $((fitted - started_fit)) s," \
+    "game $((finished - libraries_done)) s" >&2

@@ -27,7 +27,7 @@ packages="g++ cmake make pkg-config
   libcairo2-dev libpango1.0-dev libmp3lame-dev fonts-sil-andika festival festvox-us-slt-hts"
 [ $tests = no ] || packages="$packages libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxtst-dev imagemagick xdotool appstream desktop-file-utils pocketsphinx pocketsphinx-en-us"
-[ $web = no ] || packages="$packages emscripten dpkg-dev tcl chromium chromium-driver"
+[ $web = no ] || packages="$packages emscripten dpkg-dev tcl chromium chromium-driver pngquant"
 
 # apt needs root: as a user, through sudo, said out loud before sudo asks for a password.
 as_root=""

@@ -32,6 +32,10 @@ add_custom_command(TARGET detective POST_BUILD
           ${DETECTIVE_WEB_OUTPUT}/manifest.webmanifest
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${icon_256} ${DETECTIVE_WEB_OUTPUT}/icon-256.png
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${icon_512} ${DETECTIVE_WEB_OUTPUT}/icon-512.png)
+# The assets' folder is packed at the link; a stamp beside it, when there is one, tells of a change.
+if(EXISTS ${DETECTIVE_WEB_ASSETS}.stamp)
+  set_property(TARGET detective APPEND PROPERTY LINK_DEPENDS ${DETECTIVE_WEB_ASSETS}.stamp)
+endif()
 set_property(TARGET detective APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/library-functions.json ${CMAKE_CURRENT_LIST_DIR}/pixel_ratio.js
   ${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_CURRENT_LIST_DIR}/service-worker.js
