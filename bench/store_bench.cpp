@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/save_rows.h"
 #include "store/progress_store.h"
 #include "store/statement.h"
 
@@ -18,7 +19,8 @@ struct BenchSave {
     store::ProgressStore save;
 
     BenchSave()
-        : folder(freshFolder()), save(folder, DETECTIVE_ASSET_DIR, [](const std::string&) {}) {
+        : folder(freshFolder()),
+          save(folder, DETECTIVE_ASSET_DIR, rows::seed(), [](const std::string&) {}) {
         save.makeSureOfWorkingCopy();
     }
     ~BenchSave() { std::filesystem::remove_all(folder); }

@@ -1,5 +1,7 @@
 #include "game/save_rows.h"
 
+#include <algorithm>
+
 #include "game/name_check.h"
 
 namespace rows {
@@ -31,7 +33,7 @@ Row intro(int caseNumber) {
     return {Table::GameOne, "intro_" + std::to_string(caseNumber)};
 }
 
-std::vector<store::SeedRow> seedRowsOf(const game::CaseTable& table) {
+store::SeedRows seedRowsOf(const game::CaseTable& table) {
     game::CasesInPlace asked(table);
     std::vector<store::SeedRow> out;
     auto add = [&out](const Row& row, int flag) { out.push_back({row.table, row.name, flag}); };
@@ -45,11 +47,18 @@ std::vector<store::SeedRow> seedRowsOf(const game::CaseTable& table) {
     return out;
 }
 
+store::SeedRows seed() { return seedRowsOf(game::playedCases()); }
+
 std::optional<int> read(const store::ProgressStore& progress, const Row& row) {
     return progress.flag(row.table, row.name);
 }
 
 bool write(const store::ProgressStore& progress, const Row& row, int value) {
+    const store::SeedRows known = seed();
+    if (std::none_of(known.begin(), known.end(), [&row](const store::SeedRow& k) {
+            return k.table == row.table && k.name == row.name;
+        }))
+        game::unknownName("the game wrote row " + row.name + ", which no save of its cases has");
     return progress.set(row.table, row.name, value);
 }
 

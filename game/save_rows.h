@@ -32,7 +32,9 @@ Row intro(int caseNumber);
 
 // Every row of a fresh save for these cases, in stored order: readers rely on it (the last open
 // case wins).
-std::vector<store::SeedRow> seedRowsOf(const game::CaseTable& table);
+store::SeedRows seedRowsOf(const game::CaseTable& table);
+// Those of the played cases.
+store::SeedRows seed();
 
 std::optional<int> read(const store::ProgressStore& progress, const Row& row);
 bool write(const store::ProgressStore& progress, const Row& row, int value);

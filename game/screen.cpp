@@ -8,7 +8,7 @@ store::ProgressStore progressStore(engine::Engine& engine) {
     engine::Console& console = engine.console();
     engine::Device& device = engine.device();
     return store::ProgressStore(
-        device.documentsDir(), device.resourceDir(),
+        device.documentsDir(), device.resourceDir(), rows::seed(),
         [&console](const std::string& line) { console.line(line); },
         [&device] { device.documentsWritten(); });
 }

@@ -130,10 +130,11 @@ Flags withCaseOne(Table table, Flags rows) {
 
 }  // namespace
 
-ProgressStore::ProgressStore(std::string documentsDir, std::string resourceDir, Say say,
-                             Written written)
+ProgressStore::ProgressStore(std::string documentsDir, std::string resourceDir, SeedRows seed,
+                             Say say, Written written)
     : documentsDir_(std::move(documentsDir)),
       resourceDir_(std::move(resourceDir)),
+      seed_(std::move(seed)),
       say_(std::move(say)),
       written_(std::move(written)) {}
 
@@ -210,7 +211,7 @@ ProgressStore::Check ProgressStore::checkExisting(std::string* damage) const {
     // Rows a readable save has lost come back with their first-run values; rows that are
     // there are never touched.
     std::vector<SeedRow> lost;
-    for (const SeedRow& row : seedRows()) {
+    for (const SeedRow& row : seed_) {
         const auto& names = present[tableIndex(row.table)];
         if (std::find(names.begin(), names.end(), row.name) == names.end()) lost.push_back(row);
     }
@@ -246,7 +247,7 @@ bool ProgressStore::seedWorkingCopy() const {
 
 void ProgressStore::makeSureOfWorkingCopy() const {
     RunMemory& run = memory();
-    run.restart();
+    run.restart(seed_);
     const std::string path = workingCopyPath();
     if (documentsDir_.empty()) {
         // A bare name would put the save in whatever folder the game was started from.
@@ -324,7 +325,7 @@ bool ProgressStore::reset() const {
     } else if (lookUp(path).presence != Presence::File) {
         // Nothing to reset, unless the run holds progress the file could not take.
         if (run.unsaved().empty()) return false;
-        run.markAllUnsaved();
+        run.markAllUnsaved(seed_);
     } else {
         say_("deleted");
         say_("File not there");
@@ -336,10 +337,10 @@ bool ProgressStore::reset() const {
             complain("reset", "cannot reset the save file " + path + " (" + why +
                                   "); the fresh start is kept in memory and saved with the next "
                                   "change that can be");
-            run.markAllUnsaved();
+            run.markAllUnsaved(seed_);
         }
     }
-    for (Table table : kTables) run.remember(table, seedFlags(table));
+    for (Table table : kTables) run.remember(table, seedFlags(seed_, table));
     set(Table::GameMenu, "new_game", 1);
     return true;
 }
@@ -400,7 +401,7 @@ bool ProgressStore::set(Table table, const std::string& row, int value) const {
 
 bool ProgressStore::writeRow(Table table, const std::string& row, int value) const {
     RunMemory& run = memory();
-    if (!seedFlags(table).find(row)) {
+    if (!seedFlags(seed_, table).find(row)) {
         complain("unknown row " + row, std::string("the save file has no row ") + row + " in " +
                                            tableName(table) + "; nothing written");
         return false;

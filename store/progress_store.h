@@ -32,7 +32,9 @@ class ProgressStore {
 
     static constexpr const char* kFileName = "brennik.sqlite";
 
-    ProgressStore(std::string documentsDir, std::string resourceDir, Say say, Written written = {});
+    // `seed`: every row of a fresh save, the rows this store knows.
+    ProgressStore(std::string documentsDir, std::string resourceDir, SeedRows seed, Say say,
+                  Written written = {});
 
     // The start-up check. Seeds the save only when there is none; rolls back what a kill left
     // half written; moves a damaged save aside (never deleting it) and seeds afresh; adds back
@@ -73,10 +75,11 @@ class ProgressStore {
     void keepInMemory(const std::string& why) const;
     void complain(const std::string& kind, const std::string& message) const;
     void sayOddFlags(Table table, const std::vector<OddFlag>& odd) const;
-    RunMemory& memory() const { return RunMemory::of(workingCopyPath()); }
+    RunMemory& memory() const { return RunMemory::of(workingCopyPath(), seed_); }
 
     std::string documentsDir_;
     std::string resourceDir_;
+    SeedRows seed_;
     Say say_;
     Written written_;
 };

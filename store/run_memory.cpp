@@ -20,30 +20,33 @@ void Flags::set(std::string_view name, int value) {
     rows_.push_back({std::string(name), value});
 }
 
-Flags seedFlags(Table table) {
+Flags seedFlags(const SeedRows& seed, Table table) {
     std::vector<Flag> rows;
-    for (const SeedRow& row : seedRows())
+    for (const SeedRow& row : seed)
         if (row.table == table) rows.push_back({row.name, row.flag});
     return Flags(std::move(rows));
 }
 
-RunMemory& RunMemory::of(const std::string& path) {
+RunMemory& RunMemory::of(const std::string& path, const SeedRows& seed) {
     // One thread runs the game; the map only grows by one entry per save file.
     static std::map<std::string, std::unique_ptr<RunMemory>> memories;
     auto& memory = memories[path];
-    if (!memory) memory.reset(new RunMemory());
+    if (!memory) {
+        memory.reset(new RunMemory());
+        memory->restart(seed);
+    }
     return *memory;
 }
 
-void RunMemory::restart() {
+void RunMemory::restart(const SeedRows& seed) {
     inMemoryOnly_ = false;
-    for (Table table : kTables) rows_[tableIndex(table)] = seedFlags(table);
+    for (Table table : kTables) rows_[tableIndex(table)] = seedFlags(seed, table);
     unsaved_.clear();
     said_.clear();
 }
 
-void RunMemory::markAllUnsaved() {
-    for (const SeedRow& row : seedRows()) markUnsaved(row.table, row.name);
+void RunMemory::markAllUnsaved(const SeedRows& seed) {
+    for (const SeedRow& row : seed) markUnsaved(row.table, row.name);
 }
 
 Flags RunMemory::withUnsaved(Table table, Flags rows) const {

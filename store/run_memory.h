@@ -44,15 +44,16 @@ class Flags {
 };
 
 // The seed's rows of `table`.
-Flags seedFlags(Table table);
+Flags seedFlags(const SeedRows& seed, Table table);
 
 class RunMemory {
   public:
     // The memory of the save file at `path` for this process, made on first use.
-    static RunMemory& of(const std::string& path);
+    // made on first use from `seed`.
+    static RunMemory& of(const std::string& path, const SeedRows& seed);
 
     // A new start: the seed's rows, the file taken as writable, nothing said.
-    void restart();
+    void restart(const SeedRows& seed);
 
     // Once true, for the rest of the run every read and write stays here.
     bool inMemoryOnly() const { return inMemoryOnly_; }
@@ -78,7 +79,7 @@ class RunMemory {
         unsaved_.insert({table, std::string(name)});
     }
     // Every row of the seed, as after a reset the file could not take.
-    void markAllUnsaved();
+    void markAllUnsaved(const SeedRows& seed);
     void allSaved() { unsaved_.clear(); }
     // `rows` as the file holds them, with the unsaved values of this run over them.
     Flags withUnsaved(Table table, Flags rows) const;
@@ -88,7 +89,7 @@ class RunMemory {
     bool said(const std::string& kind) const { return said_.count(kind) > 0; }
 
   private:
-    RunMemory() { restart(); }
+    RunMemory() = default;
 
     bool inMemoryOnly_ = false;
     Flags rows_[2];

@@ -16,24 +16,6 @@ const char* tableName(Table table) {
     return "game_menu";
 }
 
-const std::vector<SeedRow>& seedRows() {
-    static const std::vector<SeedRow> rows = [] {
-        std::vector<SeedRow> r;
-        r.push_back({Table::GameMenu, "sound", 1});
-        r.push_back({Table::GameMenu, "new_game", 1});
-        r.push_back({Table::GameMenu, "game_1", 1});
-        for (int n = 2; n <= 6; ++n) r.push_back({Table::GameMenu, "game_" + std::to_string(n), 0});
-        r.push_back({Table::GameMenu, "end", 0});
-        for (int n = 1; n <= 6; ++n)
-            r.push_back({Table::GameOne, "game_" + std::to_string(n) + "_b", 0});
-        for (int n = 1; n <= 6; ++n)
-            r.push_back({Table::GameOne, "game_" + std::to_string(n) + "_c", 0});
-        for (int n = 1; n <= 6; ++n) r.push_back({Table::GameOne, "intro_" + std::to_string(n), 1});
-        return r;
-    }();
-    return rows;
-}
-
 namespace {
 
 bool exec(sqlite3* db, const char* sql, std::string* error) {
@@ -46,7 +28,7 @@ bool exec(sqlite3* db, const char* sql, std::string* error) {
 
 }  // namespace
 
-bool writeSeedFile(const std::string& path, std::string* error) {
+bool writeSeedFile(const std::string& path, const SeedRows& rows, std::string* error) {
     std::remove(path.c_str());
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
@@ -58,7 +40,7 @@ bool writeSeedFile(const std::string& path, std::string* error) {
         exec(db, "BEGIN", error) &&
         exec(db, "CREATE TABLE game_menu (name TEXT PRIMARY KEY, flag INTEGER NOT NULL)", error) &&
         exec(db, "CREATE TABLE game_one (name TEXT PRIMARY KEY, flag INTEGER NOT NULL)", error);
-    for (const SeedRow& row : seedRows()) {
+    for (const SeedRow& row : rows) {
         if (!ok) break;
         const std::string sql =
             std::string("INSERT INTO ") + tableName(row.table) + " (name, flag) VALUES (?, ?)";

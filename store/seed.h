@@ -22,10 +22,12 @@ struct SeedRow {
     int flag;
 };
 
-// Every row of a fresh save, in stored order: readers rely on it (the last open case wins).
-const std::vector<SeedRow>& seedRows();
+// Every row of a fresh save, in stored order: readers rely on it (the last open case wins). The
+// game makes them from its cases (game/save_rows.h); the store keeps whatever rows it is given.
+using SeedRows = std::vector<SeedRow>;
 
-// Writes a fresh save file at `path` (replacing any file there). Returns false on failure.
-bool writeSeedFile(const std::string& path, std::string* error = nullptr);
+// Writes a fresh save file of `rows` at `path` (replacing any file there). Returns false on
+// failure.
+bool writeSeedFile(const std::string& path, const SeedRows& rows, std::string* error = nullptr);
 
 }  // namespace store

@@ -43,8 +43,8 @@ std::vector<std::string> namesOf(const std::vector<store::SeedRow>& seed, Table 
 }
 
 TEST(CaseTable, AFixtureCaseGetsItsScenesRowsAdvertsAndBoardPlace) {
-    // The harness registers the game's own scenes before the fixture takes their place.
-    testing_support::GameHarness game;
+    // The harnesses register the game's own scenes before the fixture takes their place.
+    testing_support::GameHarness game, opened;
     const game::CaseTable fixture = withSeventhCase();
     const game::CasesInPlace inPlace(fixture);
 
@@ -75,15 +75,26 @@ TEST(CaseTable, AFixtureCaseGetsItsScenesRowsAdvertsAndBoardPlace) {
     EXPECT_EQ(game::openedByWin(7, LevelKind::C).name, "end");
 
     // The board, built again under the fixture, gives the seventh case its button, stamp and
-    // lock at its own place; the case stays locked while case 1 is the newest open.
-    screens::registerCaseBoard(game.registry());
-    game.startAt("game_menu");
-    std::vector<std::string> atSeventhPlace;
-    for (const engine::Image* image : game.images())
-        if (image->x == 816 && image->y == 203)
-            atSeventhPlace.push_back(image->file() + (image->shown() ? " shown" : ""));
-    EXPECT_EQ(atSeventhPlace, (std::vector<std::string>{"game_7_btn.png", "case_closed.png",
-                                                        "game_lock_btn.png shown"}));
+    // lock at its own place, locked while case 1 is the newest open; a save that has the row
+    // (added back with the others the seed file lacks) opens it there, under the glow.
+    auto atSeventhPlace = [](testing_support::GameHarness& board) {
+        screens::registerCaseBoard(board.registry());
+        board.startAt("game_menu");
+        std::vector<std::string> out;
+        for (const engine::Image* image : board.images())
+            if (image->x == 816 && image->y == 203 &&
+                (image->shown() || image->file().rfind("game_menu_glow_", 0) == 0))
+                out.push_back(image->file());
+        return out;
+    };
+    EXPECT_EQ(atSeventhPlace(game), std::vector<std::string>{"game_lock_btn.png"});
+    opened.setRow(Table::GameMenu, "game_7", 1);
+    EXPECT_EQ(opened.row(Table::GameOne, "intro_7"), 1);
+    EXPECT_EQ(
+        atSeventhPlace(opened),
+        (std::vector<std::string>{"game_7_btn.png", "game_menu_glow_1.png", "game_menu_glow_2.png",
+                                  "game_menu_glow_3.png", "game_menu_glow_4.png"}));
+    EXPECT_TRUE(opened.shown("case_closed.png", 6)) << "cases 1 to 6 stamped closed";
 }
 
 TEST(CaseTable, TheGameAskingForWhatNoTableDefinesStopsTheRun) {
@@ -131,23 +142,13 @@ TEST(ProgressOwner, CaseFivesWinIsWrittenOnceThoughBothItsLevelAndEndScreenAskFo
     game.seedSave();
     int writes = 0;
     const store::ProgressStore save(
-        game.folder(), DETECTIVE_ASSET_DIR, [](const std::string&) {}, [&writes] { ++writes; });
+        game.folder(), DETECTIVE_ASSET_DIR, rows::seed(), [](const std::string&) {},
+        [&writes] { ++writes; });
     game::recordWin(save, 5, LevelKind::C, game::WinMoment::LevelWon);
     EXPECT_EQ(game.row(Table::GameMenu, "game_6"), 1);
     game::recordWin(save, 5, LevelKind::C, game::WinMoment::EndScreenOpened);
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(game.row(Table::GameMenu, "game_6"), 1);
-}
-
-TEST(SeedRows, TheSeedFileHoldsTheRowsTheCaseTableMakes) {
-    const auto made = rows::seedRowsOf(game::playedCases());
-    const auto& stored = store::seedRows();
-    ASSERT_EQ(made.size(), stored.size());
-    for (std::size_t k = 0; k < made.size(); ++k) {
-        EXPECT_EQ(made[k].table, stored[k].table) << k;
-        EXPECT_EQ(made[k].name, stored[k].name) << k;
-        EXPECT_EQ(made[k].flag, stored[k].flag) << k;
-    }
 }
 
 }  // namespace

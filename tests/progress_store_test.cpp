@@ -12,6 +12,7 @@
 #include <functional>
 #include <tuple>
 
+#include "game/save_rows.h"
 #include "game_harness.h"
 #include "scenario_support.h"
 #include "store/save_files.h"
@@ -25,7 +26,7 @@ using store::Table;
 struct SaveFile : ::testing::Test {
     std::string docs = testing_support::freshFolder();
     std::vector<std::string> said;
-    store::ProgressStore save{docs, DETECTIVE_ASSET_DIR,
+    store::ProgressStore save{docs, DETECTIVE_ASSET_DIR, rows::seed(),
                               [this](const std::string& l) { said.push_back(l); }};
     std::string path() const { return save.workingCopyPath(); }
     void TearDown() override { fs::remove_all(docs); }
@@ -53,14 +54,14 @@ TEST(SeedFile, HoldsEveryRowInStoredOrderWithIntegerFlags) {
     const std::string seed = std::string(DETECTIVE_ASSET_DIR) + "/brennik.sqlite";
     ASSERT_TRUE(fs::exists(seed));
     std::vector<std::string> order;
-    for (const auto& row : store::seedRows()) {
+    for (const auto& row : rows::seed()) {
         int type = 0;
         EXPECT_EQ(testing_support::savedFlag(seed, row.table, row.name, &type), row.flag)
             << row.name;
         EXPECT_EQ(type, SQLITE_INTEGER) << row.name;
     }
     // Read through the seed itself as the working copy: the documents folder is the assets here.
-    store::ProgressStore seedAsSave(DETECTIVE_ASSET_DIR, DETECTIVE_ASSET_DIR,
+    store::ProgressStore seedAsSave(DETECTIVE_ASSET_DIR, DETECTIVE_ASSET_DIR, rows::seed(),
                                     [](const std::string&) {});
     for (const auto& r : seedAsSave.read(Table::GameMenu)) order.push_back(r.name);
     EXPECT_EQ(order, (std::vector<std::string>{"sound", "new_game", "game_1", "game_2", "game_3",
@@ -94,7 +95,7 @@ TEST_F(SaveFile, ResetPutsEveryRowBackWithNewGameOn) {
     said.clear();
     EXPECT_TRUE(save.reset());
     EXPECT_EQ(said, (std::vector<std::string>{"deleted", "File not there", "copied"}));
-    for (const auto& row : store::seedRows())
+    for (const auto& row : rows::seed())
         EXPECT_EQ(testing_support::savedFlag(path(), row.table, row.name), row.flag) << row.name;
 }
 
@@ -234,7 +235,8 @@ TEST_F(SaveFile, AFailedWriteIsSaidOnceAndSavingComesBackWhenTheCauseHasGone) {
     ASSERT_NE(first, std::string::npos) << err;
     EXPECT_EQ(err.find("progress is kept in memory", first + 1), std::string::npos) << err;
     // Every store of this save in the run sees the same progress: the board and the menus.
-    const store::ProgressStore other(docs, DETECTIVE_ASSET_DIR, [](const std::string&) {});
+    const store::ProgressStore other(docs, DETECTIVE_ASSET_DIR, rows::seed(),
+                                     [](const std::string&) {});
     EXPECT_EQ(other.flag(Table::GameMenu, "game_2"), 1);
     EXPECT_EQ(other.flag(Table::GameOne, "game_2_b"), 1);
     EXPECT_EQ(other.flag(Table::GameMenu, "sound"), 0);
@@ -328,7 +330,8 @@ TEST_F(SaveFile, AFailedReadGoesOnWithWhatTheRunLastKnew) {
 TEST_F(SaveFile, WithoutADocumentsFolderNothingIsWrittenInTheCurrentOne) {
     const fs::path before = fs::current_path();
     fs::current_path(docs);
-    const store::ProgressStore nowhere("", DETECTIVE_ASSET_DIR, [](const std::string&) {});
+    const store::ProgressStore nowhere("", DETECTIVE_ASSET_DIR, rows::seed(),
+                                       [](const std::string&) {});
     const std::string err = errorsOf([&] {
         nowhere.makeSureOfWorkingCopy();
         nowhere.set(Table::GameMenu, "game_2", 1);
@@ -343,7 +346,8 @@ TEST_F(SaveFile, WithoutADocumentsFolderNothingIsWrittenInTheCurrentOne) {
 }
 
 TEST_F(SaveFile, WithoutASeedTheRunPlaysFromTheFirstRunValuesInMemory) {
-    const store::ProgressStore noSeed(docs, docs + "/no-resources", [](const std::string&) {});
+    const store::ProgressStore noSeed(docs, docs + "/no-resources", rows::seed(),
+                                      [](const std::string&) {});
     const std::string err = errorsOf([&] { noSeed.makeSureOfWorkingCopy(); });
     EXPECT_NE(err.find("progress will not be kept"), std::string::npos) << err;
     EXPECT_TRUE(folder().empty());

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 
+#include "game/save_rows.h"
 #include "game_harness.h"
 #include "scenario_support.h"
 #include "store/progress_store.h"
@@ -213,7 +214,7 @@ struct DamagedSave : ::testing::Test {
                 EXPECT_EQ(testing_support::readFile(save), before);
                 break;
             case Outcome::RowsAdded:
-                for (const auto& row : store::seedRows()) {
+                for (const auto& row : rows::seed()) {
                     auto it = kProgress.find({row.table, row.name});
                     const int expected = row.name == "new_game"  ? 0
                                          : it != kProgress.end() ? it->second

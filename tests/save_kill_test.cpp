@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "game/save_rows.h"
 #include "game_harness.h"
 #include "save_process_support.h"
 #include "scenario_support.h"
@@ -43,9 +44,10 @@ struct SaveAcrossProcesses : ::testing::Test {
     void TearDown() override { fs::remove_all(docs); }
 
     store::ProgressStore storeSaying(std::vector<std::string>* said) const {
-        return store::ProgressStore(docs, DETECTIVE_ASSET_DIR, [said](const std::string& line) {
-            if (said) said->push_back(line);
-        });
+        return store::ProgressStore(docs, DETECTIVE_ASSET_DIR, rows::seed(),
+                                    [said](const std::string& line) {
+                                        if (said) said->push_back(line);
+                                    });
     }
     void makeProgress() {
         const auto save = storeSaying(nullptr);
@@ -270,7 +272,7 @@ TEST_F(SaveAcrossProcesses, AResetWaitsForAnotherCopysWriteAndRemovesNoJournalOf
     EXPECT_EQ(said, (std::vector<std::string>{"deleted", "File not there", "copied"}));
     EXPECT_EQ(integrity(), "ok");
     EXPECT_EQ(folder(), (std::vector<std::string>{"brennik.sqlite"}));
-    for (const store::SeedRow& row : store::seedRows())
+    for (const store::SeedRow& row : rows::seed())
         EXPECT_EQ(testing_support::savedFlag(path, row.table, row.name), row.flag) << row.name;
 }
 

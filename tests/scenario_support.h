@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/save_rows.h"
 #include "game_harness.h"
 #include "store/progress_store.h"
 #include "store/seed.h"
@@ -184,7 +185,8 @@ struct ScenarioFolder : ::testing::Test {
     std::string saveWith(const std::string& name, const std::vector<SavedRow>& rows) const {
         const std::string data = work + "/" + name;
         std::filesystem::create_directories(data);
-        store::ProgressStore save(data, DETECTIVE_ASSET_DIR, [](const std::string&) {});
+        store::ProgressStore save(data, DETECTIVE_ASSET_DIR, rows::seed(),
+                                  [](const std::string&) {});
         save.makeSureOfWorkingCopy();
         for (const SavedRow& r : rows) save.set(r.table, r.row, r.flag);
         return data;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/save_rows.h"
 #include "game_harness.h"
 #include "scenario_support.h"
 #include "store/progress_store.h"
@@ -30,7 +31,7 @@ struct Seen {
 struct WrittenHook : ::testing::Test {
     std::string docs = testing_support::freshFolder();
     std::vector<Seen> seen;
-    store::ProgressStore save{docs, DETECTIVE_ASSET_DIR, [](const std::string&) {},
+    store::ProgressStore save{docs, DETECTIVE_ASSET_DIR, rows::seed(), [](const std::string&) {},
                               [this] { seen.push_back(look()); }};
     void TearDown() override { fs::remove_all(docs); }
     Seen look() const {

@@ -19,6 +19,7 @@
 #include "contact_sheet.h"
 #include "engine/audio/sound_length.h"
 #include "engine/picture_frames.h"
+#include "game/save_rows.h"
 #include "icon.h"
 #include "mp3_writer.h"
 #include "store/seed.h"
@@ -203,7 +204,8 @@ int main(int argc, char** argv) {
         i -= sounds.size();
         if (i == pictures.size()) {
             return o.out.empty() ||
-                   store::writeSeedFile((fs::path(o.out) / "brennik.sqlite").string(), message);
+                   store::writeSeedFile((fs::path(o.out) / "brennik.sqlite").string(), rows::seed(),
+                                        message);
         }
         const Picture& p = pictures[i];
         Canvas canvas(p.size.w, p.size.h);
