@@ -438,7 +438,7 @@ std::string ProgressStore::saveUnsaved() const {
         return "";
     });
     if (!why.empty()) return why;
-    if (memory().said("write") && memory().firstTime("written again"))
+    if (run.said("write") && run.firstTime("written again"))
         std::cerr << "the save file " << workingCopyPath()
                   << " can be written again; the progress kept in memory is saved\n";
     run.allSaved();
