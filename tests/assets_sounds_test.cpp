@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "speech_pitch.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,15 +42,24 @@ class AssetSounds : public ::testing::Test {
         double rms = 0;       // loudness, 0 to 1
     };
 
-    static Decoded decode(const std::string& name) {
-        Decoded d;
+    // The file's samples as SDL_mixer plays them, interleaved; empty when it cannot be read.
+    static std::vector<int16_t> samplesOf(const std::string& name) {
         std::string path = std::string(DETECTIVE_ASSET_DIR) + "/" + name;
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         EXPECT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
-        if (!chunk) return d;
+        if (!chunk) return {};
         EXPECT_EQ(format_, AUDIO_S16SYS);
         const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
-        size_t count = chunk->alen / sizeof(int16_t), frames = count / channels_;
+        std::vector<int16_t> out(samples, samples + chunk->alen / sizeof(int16_t));
+        Mix_FreeChunk(chunk);
+        return out;
+    }
+
+    static Decoded decode(const std::string& name) {
+        Decoded d;
+        const std::vector<int16_t> samples = samplesOf(name);
+        if (samples.empty()) return d;
+        size_t count = samples.size(), frames = count / channels_;
         d.seconds = double(frames) / frequency_;
         size_t edge = size_t(frequency_ * 0.003) * channels_;
         d.edgePeak = 0;
@@ -60,8 +71,19 @@ class AssetSounds : public ::testing::Test {
             if (i < edge || i >= count - edge) d.edgePeak = std::max(d.edgePeak, v);
         }
         d.rms = count ? std::sqrt(squares / count) : 0;
-        Mix_FreeChunk(chunk);
         return d;
+    }
+
+    // The voice's pitch, one value for each voiced moment.
+    static std::vector<double> pitchesOf(const std::string& name) {
+        const std::vector<int16_t> samples = samplesOf(name);
+        std::vector<float> mono;
+        for (size_t i = 0; i + channels_ <= samples.size(); i += channels_) {
+            float sum = 0;
+            for (int c = 0; c < channels_; ++c) sum += samples[i + c] / 32768.0f;
+            mono.push_back(sum / channels_);
+        }
+        return speech_pitch::voicedPitches(mono, frequency_);
     }
 
     static bool ready_;
@@ -114,10 +136,12 @@ TEST_F(AssetSounds, TunesStartAndEndQuietlySoTheirLoopDoesNotClick) {
 struct Voice {
     std::string file;
     int words = 0;
+    std::string speaker = "narrator";  // a help page's is the narrator
 };
 
 std::vector<Voice> voices() {
     std::map<std::string, int> words;
+    std::map<std::string, std::string> speakers;
     std::ifstream story(std::string(DETECTIVE_SOURCE_DIR) + "/tools/assetgen/story.txt");
     for (std::string line; std::getline(story, line);) {
         const auto bar1 = line.find('|'), bar2 = line.find('|', bar1 + 1);
@@ -126,7 +150,10 @@ std::vector<Voice> voices() {
         std::istringstream said(line.substr(bar2 + 1));
         int n = 0;
         for (std::string w; said >> w;) ++n;
-        words["voices/" + picture.substr(0, picture.rfind('.')) + ".mp3"] = n;
+        const std::string file = "voices/" + picture.substr(0, picture.rfind('.')) + ".mp3";
+        words[file] = n;
+        std::istringstream who(line.substr(bar1 + 1, bar2 - bar1 - 1));
+        who >> speakers[file];
     }
     std::vector<Voice> out;
     std::set<std::string> listed;
@@ -134,7 +161,8 @@ std::vector<Voice> voices() {
                            "/tools/assetgen/expected_assets.txt");
     for (std::string name; std::getline(expected, name);) {
         if (name.rfind("voices/", 0) != 0 || fs::path(name).extension() != ".mp3") continue;
-        out.push_back({name, words.count(name) ? words[name] : 0});
+        out.push_back({name, words.count(name) ? words[name] : 0,
+                       speakers.count(name) ? speakers[name] : "narrator"});
         listed.insert(name);
     }
     // A line added to the story needs its voice in the list, or a lost voice goes unnoticed.
@@ -165,6 +193,55 @@ TEST_F(AssetSounds, EveryVoiceSaysItsWholeLineUnclippedAndAsLoudAsTheOthers) {
     }
     EXPECT_LT(20 * std::log10(loudest / quietest), 4.0)
         << loudName << " is much louder than " << quietName;
+}
+
+// The conversation a voice is heard in: its name without the line's number ("game_1_intro_d"),
+// the praise in every end conversation of its kind, each thanks and help page alone.
+std::vector<std::string> conversationsOf(const std::string& file) {
+    const std::string stem = fs::path(file).stem().string();
+    if (stem == "praise_found_them_all") return {"_b_d"};
+    if (stem == "praise_well_done") return {"_c_end_d"};
+    const auto d = stem.rfind("_d");
+    if (d == std::string::npos || stem.find_first_not_of("0123456789", d + 2) != std::string::npos)
+        return {stem};
+    return {stem.substr(0, d + 2)};
+}
+
+// A child tells the characters apart by ear: any two who speak in one conversation are at least
+// three half-tones apart in median pitch, measured from the files, and the cast spans an octave.
+TEST_F(AssetSounds, CharactersWhoTalkTogetherAreApartInPitchAndTheCastSpansAnOctave) {
+    ASSERT_TRUE(ready_) << Mix_GetError();
+    std::map<std::string, std::vector<double>> pitches;
+    std::map<std::string, std::set<std::string>> talkers;  // by conversation
+    for (const Voice& v : voices()) {
+        const std::vector<double> p = pitchesOf(v.file);
+        EXPECT_GT(p.size(), 10u) << v.file << ": hardly a voiced moment";
+        pitches[v.speaker].insert(pitches[v.speaker].end(), p.begin(), p.end());
+        for (const std::string& c : conversationsOf(v.file)) talkers[c].insert(v.speaker);
+    }
+    std::map<std::string, double> median;
+    for (auto& [speaker, p] : pitches) median[speaker] = speech_pitch::median(p);
+    // The praise stands in every end conversation of its kind.
+    for (auto& [conversation, who] : talkers)
+        for (const char* kind : {"_b_d", "_c_end_d"})
+            if (conversation != kind && conversation.ends_with(kind))
+                who.insert(talkers[kind].begin(), talkers[kind].end());
+    for (const auto& [conversation, who] : talkers)
+        for (const std::string& a : who)
+            for (const std::string& b : who)
+                if (median[a] < median[b])
+                    EXPECT_GE(speech_pitch::semitonesBetween(median[a], median[b]), 3.0)
+                        << conversation << ": " << a << " at " << median[a] << " Hz, " << b
+                        << " at " << median[b] << " Hz";
+    double lowest = 1e9, highest = 0;
+    std::ostringstream table;
+    for (const auto& [speaker, hz] : median) {
+        lowest = std::min(lowest, hz);
+        highest = std::max(highest, hz);
+        table << "  " << speaker << " " << std::lround(hz) << " Hz\n";
+    }
+    EXPECT_GE(speech_pitch::semitonesBetween(lowest, highest), 12.0) << table.str();
+    std::cout << "median pitch of each character:\n" << table.str();
 }
 
 }  // namespace

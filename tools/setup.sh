@@ -24,7 +24,8 @@ done
 
 packages="g++ cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libsqlite3-dev libbox2d-dev nlohmann-json3-dev
-  libcairo2-dev libpango1.0-dev libmp3lame-dev fonts-sil-andika festival festvox-us-slt-hts"
+  libcairo2-dev libpango1.0-dev libmp3lame-dev fonts-sil-andika festival festvox-us-slt-hts
+  rubberband-cli sox"
 [ $tests = no ] || packages="$packages libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxtst-dev imagemagick xdotool appstream desktop-file-utils pocketsphinx pocketsphinx-en-us"
 [ $web = no ] || packages="$packages emscripten dpkg-dev tcl chromium chromium-driver pngquant"

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """How well the generated voices can be understood: each voice file, decoded by SDL_mixer as the
 game decodes it, is transcribed by pocketsphinx (Debian's pocketsphinx and pocketsphinx-en-us),
-and the words heard are compared with the words of story.txt. Prints each line's words heard and
-the word error rate over all of them.
+and the words heard are compared with the words of story.txt and of the help pages
+(assetgen/help_words.cpp). Prints each line's words heard and the word error rate over all of
+them.
 
     tools/voice_wer.py ASSET_DIR [STORY_FILE] [--every N]
 """
@@ -84,7 +85,11 @@ def main():
         raw = raw.strip()
         if raw and not raw.startswith("#") and raw.count("|") >= 2:
             picture, speaker, said = (p.strip() for p in raw.split("|", 2))
-            lines.append((picture[:picture.rfind(".")], speaker, said))
+            lines.append((os.path.splitext(picture)[0], speaker, said))
+    help_words = os.path.join(os.path.dirname(story), "help_words.cpp")
+    if os.path.exists(help_words):
+        pages = re.finditer(r'\{"(\w+)\.png", HelpKind::\w+,\s*"([^"]+)"\}', open(help_words).read())
+        lines += [(page.group(1), "narrator", page.group(2)) for page in pages]
     sdl, mix = open_mixer()
     errors = total = 0
     with tempfile.TemporaryDirectory() as tmp:

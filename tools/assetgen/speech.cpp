@@ -1,5 +1,6 @@
 #include "speech.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -30,22 +31,40 @@ std::uint32_t le32(const unsigned char* p) {
 }
 std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
 
-// Runs the command and waits; no shell stands between, so no word of the story is parsed.
-bool run(const std::vector<std::string>& args, std::string* error) {
+// Runs the command and waits; no shell stands between, so no word of the story is parsed. What
+// the tool says goes to `log` (rubberband talks even when asked not to) and into the message
+// only when it fails.
+bool run(const std::vector<std::string>& args, const std::string& log, std::string* error) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        *error = args[0] + " could not be started (is festival installed?)";
+    const int started = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (started != 0) {
+        *error =
+            args[0] + " could not be started (are festival, rubberband-cli and sox installed?)";
         return false;
     }
     int status = 0;
     if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        *error = args[0] + " failed";
+        std::ifstream said(log);
+        *error =
+            args[0] + " failed: " +
+            std::string((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
         return false;
     }
     return true;
+}
+
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", v);
+    return text;
 }
 
 std::vector<float> resample(const std::vector<float>& in, int from, int to) {
@@ -133,20 +152,29 @@ bool speak(const std::string& words, const VoiceStyle& style, const std::string&
             return false;
         }
     }
-    char params[160];
+    // The HTS voice takes its speed from festival, but not its pitch.
+    char params[120];
     std::snprintf(params, sizeof params,
-                  "(set! hts_engine_params (append hts_engine_params "
-                  "(list '(\"-r\" %.3f) '(\"-fm\" %.3f))))",
-                  style.rate, style.semitones);
-    if (!run({"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", params, text, "-o",
-              wav},
-             error))
-        return false;
+                  "(set! hts_engine_params (append hts_engine_params (list '(\"-r\" %.3f))))",
+                  style.rate);
+    const std::string moved = work + "/" + tag + ".moved.wav", voiced = work + "/" + tag + ".v.wav",
+                      log = work + "/" + tag + ".log";
+    const bool ok =
+        run({"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", params, text, "-o",
+             wav},
+            log, error) &&
+        // The pitch the formants' move leaves to make up, with the formants kept where
+        // they are; then both moved together by the formants' half-tones.
+        run({"rubberband", "-3", "--formant", "--quiet", "-p",
+             number(style.semitones - style.formants), wav, moved},
+            log, error) &&
+        // Without dither, whose noise would differ from one run to the next.
+        run({"sox", "-D", moved, voiced, "pitch", number(style.formants * 100)}, log, error);
     std::vector<float> raw;
     int rate = 0;
-    if (!readWav(wav, &raw, &rate, error)) return false;
-    std::remove(text.c_str());
-    std::remove(wav.c_str());
+    const bool read = ok && readWav(voiced, &raw, &rate, error);
+    for (const std::string& file : {text, wav, moved, voiced, log}) std::remove(file.c_str());
+    if (!read) return false;
     *samples = resample(raw, rate, kSampleRate);
     levelSpeech(samples, kSampleRate);
     if (samples->empty()) {

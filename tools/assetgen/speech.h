@@ -1,6 +1,7 @@
 #pragma once
-// Spoken lines from Debian's festival (text2wave with the HTS voice cmu_us_slt_arctic_hts): the
-// words in, mono samples at the game's sample rate out, trimmed and brought to one loudness.
+// Spoken lines from Debian's festival (text2wave with the HTS voice cmu_us_slt_arctic_hts), given
+// each character's pitch and formants by rubberband and sox: the words in, mono samples at the
+// game's sample rate out, trimmed and brought to one loudness.
 
 #include <string>
 #include <vector>

@@ -30,7 +30,7 @@ using namespace assetgen;
 namespace {
 
 // Raised when the way a line is turned into sound changes, so every voice is made again.
-constexpr const char* kRecipe = "festival-slt-hts 1";
+constexpr const char* kRecipe = "festival-slt-hts rubberband-formant sox-pitch 3";
 
 struct Job {
     std::string file;  // "voices/game_1_intro_d1.mp3"
@@ -43,7 +43,8 @@ std::string stem(const std::string& picture) { return picture.substr(0, picture.
 
 std::string keyOf(const std::string& words, const VoiceStyle& style) {
     std::ostringstream text;
-    text << kRecipe << '|' << style.semitones << '|' << style.rate << '|' << words;
+    text << kRecipe << '|' << style.semitones << '|' << style.rate << '|' << style.formants << '|'
+         << words;
     std::uint64_t h = 1469598103934665603ull;
     for (unsigned char c : text.str()) h = (h ^ c) * 1099511628211ull;
     std::ostringstream hex;
