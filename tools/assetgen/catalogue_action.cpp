@@ -80,7 +80,7 @@ void drawRoom(Canvas& c) {
         }
         c.strokeWith(kInk, 4);
     };
-    shelf(376, 98, 110);  // under bomb 1
+    shelf(376, 90, 110);  // under bomb 1, whose paint pot ends at y 90
     shelf(246, 315, 76);  // under bomb 2, running behind the cupboard
     shelf(572, 286, 96);  // under bomb 7
     // a small table under bomb 6
@@ -124,7 +124,8 @@ void drawRoom(Canvas& c) {
 // (the ground the eggs must not reach lies at y 510, here 468).
 void drawEggYard(Canvas& c) {
     drawPlace(c, Place::HenYard, whole(kBoard), View::Action);
-    drawCharacter(c, Species::Fox, kBoard.w * 0.78, kBoard.h * 0.24, kBoard.h * 0.3, -1);
+    // low enough in the crown that the frame never cuts the ears
+    drawCharacter(c, Species::Fox, kBoard.w * 0.78, kBoard.h * 0.31, kBoard.h * 0.28, -1);
     cairo_rectangle(c.cr(), 0, 466, kBoard.w, kBoard.h - 466);
     c.fillWith(kGreen.mix(kInk, 0.2));
     for (int x = 20; x < kBoard.w; x += 70) {

@@ -59,10 +59,14 @@ struct PropPen {
         cairo_rotate(cr, -0.7);
         c.roundedRect(-8, -30, 16, 70, 8);
         outlined(kGrey);
-        c.ellipse(0, -36, 18, 18);
+        // the head, open at the jaw: a gap, not a white patch, so its shadow shows the jaw too
+        const double r = 18, half = 7, rim = std::sqrt(r * r - half * half);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, -36, r, std::atan2(-rim, half), std::atan2(-rim, -half) + 2 * M_PI);
+        cairo_line_to(cr, -half, -36);
+        cairo_line_to(cr, half, -36);
+        cairo_close_path(cr);
         outlined(kGrey);
-        cairo_rectangle(cr, -7, -58, 14, 22);
-        c.fillWith(kWhite);
         cairo_restore(cr);
     }
 
@@ -152,6 +156,9 @@ struct PropPen {
     }
 
     void vase() const {
+        // a little lower than the middle, so the flowers stay inside the picture
+        Saved lowered(c);
+        cairo_translate(cr, 0, 6);
         cairo_move_to(cr, -12, -40);
         cairo_curve_to(cr, -12, -24, -32, -14, -28, 12);
         cairo_curve_to(cr, -24, 40, 24, 40, 28, 12);
@@ -160,18 +167,31 @@ struct PropPen {
         outlined(kTeal);
         line(-26, 8, 26, 8, 3, kYellow);
         for (int i = -1; i <= 1; ++i) {
-            c.ellipse(i * 12, -48, 7, 7);
+            c.ellipse(i * 12, -47, 7, 7);
             outlined(i ? kRed : kYellow, 2);
         }
     }
 
+    // An open book, its pages dipping to the spine, so even its shadow reads as a book.
     void book() const {
-        c.roundedRect(-34, -26, 68, 52, 4);
+        cairo_move_to(cr, -36, -20);  // the cover under the pages
+        cairo_curve_to(cr, -20, -28, -8, -26, 0, -16);
+        cairo_curve_to(cr, 8, -26, 20, -28, 36, -20);
+        cairo_line_to(cr, 36, 28);
+        cairo_curve_to(cr, 20, 22, 8, 24, 0, 30);
+        cairo_curve_to(cr, -8, 24, -20, 22, -36, 28);
+        cairo_close_path(cr);
         outlined(kBlue);
-        cairo_rectangle(cr, -34, -26, 12, 52);
-        outlined(kBlue.mix(kInk, 0.3));
-        c.roundedRect(-12, -12, 38, 12, 3);
-        c.fillWith(kCream);
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, 0, -12);
+            cairo_curve_to(cr, side * 8, -22, side * 20, -24, side * 32, -18);
+            cairo_line_to(cr, side * 32, 22);
+            cairo_curve_to(cr, side * 20, 18, side * 8, 18, 0, 24);
+            cairo_close_path(cr);
+            outlined(kCream, 2.5);
+            for (int row = 0; row < 3; ++row)  // lines of print
+                line(side * 8, -6 + row * 9, side * 26, -8 + row * 9, 2, kInk.withAlpha(0.4));
+        }
     }
 
     void key() const {
