@@ -1,5 +1,6 @@
 // Level B: the shadow-match sets, the option quiz pictures, hearts, marks and the try-again sign.
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,6 +91,7 @@ struct OptionQuiz {
     const OptionArt* art;
     int count;
     Prop props[9];
+    int groundY;  // on the screen: a thing whose bottom is above it hangs on a washing line
 };
 
 const OptionQuiz kOptionQuizzes[] = {
@@ -98,27 +100,31 @@ const OptionQuiz kOptionQuizzes[] = {
      &levels::layout::kOptionsCase2,
      kOptions2,
      5,
-     {Prop::Spanner, Prop::FuelCan, Prop::Cone, Prop::Battery, Prop::Key}},
+     {Prop::Spanner, Prop::FuelCan, Prop::Cone, Prop::Battery, Prop::Key},
+     340},
     {3,
      {42, 43, 876, 483},
      &levels::layout::kOptionsCase3,
      kOptions3,
      6,
-     {Prop::Basket, Prop::Bucket, Prop::Sunflower, Prop::Umbrella, Prop::WateringCan, Prop::Boot}},
+     {Prop::Basket, Prop::Bucket, Prop::Sunflower, Prop::Umbrella, Prop::WateringCan, Prop::Boot},
+     320},
     {5,
      {42, 43, 876, 483},
      &levels::layout::kOptionsCase5,
      kOptions5,
      7,
      {Prop::Bottle, Prop::Fish, Prop::Shell, Prop::Flag, Prop::Anchor, Prop::Starfish,
-      Prop::LifeRing}},
+      Prop::LifeRing},
+     300},
     {6,
      {42, 42, 876, 484},
      &levels::layout::kOptionsCase6,
      kOptions6,
      9,
      {Prop::Ticket, Prop::Suitcase, Prop::Lantern, Prop::Key, Prop::Hat, Prop::Flag, Prop::Whistle,
-      Prop::Teddy, Prop::Umbrella}},
+      Prop::Teddy, Prop::Umbrella},
+     300},
 };
 
 // Where option k's thing is drawn, on the screen.
@@ -130,17 +136,51 @@ Box drawnOnScreen(const OptionQuiz& quiz, int k) {
             art.size.h - art.clearTop};
 }
 
+// A line across the sky between two posts on the ground, each thing hung from it on a peg.
+void washingLine(const Canvas& c, const std::vector<Box>& things, int groundY) {
+    if (things.empty()) return;
+    int top = things.front().y;
+    for (const Box& b : things) top = std::min(top, b.y);
+    const double lineY = std::max(12, top - 18);
+    cairo_t* cr = c.cr();
+    for (double x : {14.0, c.width() - 14.0}) {
+        cairo_rectangle(cr, x - 5, lineY - 6, 10, groundY - lineY + 6);
+        c.fillPreserve(palette::kBrown);
+        c.strokeWith(palette::kInk, 2.5);
+    }
+    cairo_move_to(cr, 14, lineY);
+    cairo_line_to(cr, c.width() - 14, lineY);
+    c.strokeWith(palette::kInk.withAlpha(0.7), 3);
+    for (const Box& b : things) {
+        const double x = b.x + b.w / 2.0;
+        cairo_move_to(cr, x, lineY);  // down to the thing's middle, which its shadow covers
+        cairo_line_to(cr, x, b.y + b.h / 2.0);
+        c.strokeWith(palette::kInk.withAlpha(0.6), 2.5);
+        c.roundedRect(x - 4, lineY - 9, 8, 18, 3);
+        c.fillPreserve(palette::kOrange);
+        c.strokeWith(palette::kInk, 2);
+    }
+}
+
 void addOptionQuiz(Catalogue& out, const OptionQuiz& quiz) {
     std::string prefix = "game_" + std::to_string(quiz.caseNumber) + "_b_";
     out.add(prefix + "bg.png", {quiz.picture.w, quiz.picture.h}, [quiz](Canvas& c) {
         drawPlace(c, placeOfCase(quiz.caseNumber), {0, 0, quiz.picture.w, quiz.picture.h});
-        // a soft patch of shade under each hidden thing, so it stands in the picture
+        // a soft patch of shade under each hidden thing that stands on the ground, so it stands
+        // in the picture; a thing up in the sky hangs from a washing line instead
+        std::vector<Box> hanging;
         for (int k = 0; k < quiz.count; ++k) {
             Box b = drawnOnScreen(quiz, k);
-            c.ellipse(b.x - quiz.picture.x + b.w / 2.0, b.bottom() - quiz.picture.y - 6, b.w * 0.42,
-                      std::max(6.0, b.h * 0.07));
+            b.x -= quiz.picture.x;
+            b.y -= quiz.picture.y;
+            if (b.bottom() + quiz.picture.y < quiz.groundY) {
+                hanging.push_back(b);
+                continue;
+            }
+            c.ellipse(b.x + b.w / 2.0, b.bottom() - 6, b.w * 0.42, std::max(6.0, b.h * 0.07));
             c.fillWith(palette::kInk.withAlpha(0.16));
         }
+        washingLine(c, hanging, quiz.groundY - quiz.picture.y);
     });
     for (int k = 0; k < quiz.count; ++k) {
         const OptionArt& art = quiz.art[k];

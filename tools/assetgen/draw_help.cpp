@@ -180,10 +180,11 @@ void bombScene(const Canvas& c) {
 
 void boatScene(const Canvas& c) {
     drawPlace(c, Place::Harbour, {150, 165, 660, 330});
-    drawBoat(c, {200, 300, 170, 110});
-    drawProp(c, Prop::PaintBomb, {560, 320, 70, 70}, PropStyle::Colour);
-    arrow(c, 300, 300, 300, 200, false);
-    tap(c, 420, 210);
+    // the finger taps the sea below the boat, where it is to go, clear of the bomb
+    drawBoat(c, {190, 300, 150, 96});
+    drawProp(c, Prop::PaintBomb, {580, 320, 70, 70}, PropStyle::Colour);
+    arrow(c, 300, 392, 392, 424, false);
+    tap(c, 430, 430);
 }
 
 void trainScene(const Canvas& c) {
@@ -198,27 +199,10 @@ constexpr Box kGoal{672, 150, 228, 360};
 
 Box goalArt() { return {kGoal.x + 24, kGoal.y + 70, kGoal.w - 48, 170}; }
 
-// The shared puzzle help pages show a picture of no case: a house, a tree and the sun, with thin
-// lines where the puzzle's pieces meet, each upright and in its place.
-void plainPicture(const Canvas& c, Box a, int columns, int rows) {
-    drawPlace(c, Place::Farm, a, View::Backdrop);
+// Each puzzle help page serves two cases: its goal shows both their pictures whole, one laid
+// over the other like two photos, with thin lines where the puzzle's pieces meet.
+void pieceLines(const Canvas& c, Box a, int columns, int rows) {
     cairo_t* cr = c.cr();
-    const double gy = a.y + a.h * 0.62;
-    c.ellipse(a.x + a.w * 0.82, a.y + a.h * 0.2, a.h * 0.1, a.h * 0.1);
-    c.fillPreserve(kYellow);
-    c.strokeWith(kInk, 2);
-    c.polygon({{a.x + a.w * 0.14, gy - a.h * 0.28},
-               {a.x + a.w * 0.3, gy - a.h * 0.5},
-               {a.x + a.w * 0.46, gy - a.h * 0.28}});
-    c.fillPreserve(kRed);
-    c.strokeWith(kInk, 2);
-    cairo_rectangle(cr, a.x + a.w * 0.17, gy - a.h * 0.28, a.w * 0.26, a.h * 0.3);
-    c.fillPreserve(kCream);
-    c.strokeWith(kInk, 2);
-    cairo_rectangle(cr, a.x + a.w * 0.27, gy - a.h * 0.14, a.w * 0.07, a.h * 0.16);
-    c.fillPreserve(kBlue);
-    c.strokeWith(kInk, 2);
-    drawTree(c, a.x + a.w * 0.7, gy + a.h * 0.02, a.h * 0.55, kGreen);
     for (int col = 1; col < columns; ++col) {
         cairo_move_to(cr, a.x + a.w * col / columns, a.y);
         cairo_line_to(cr, a.x + a.w * col / columns, a.bottom());
@@ -230,20 +214,32 @@ void plainPicture(const Canvas& c, Box a, int columns, int rows) {
     c.strokeWith(kInk.withAlpha(0.5), 1.5);
 }
 
-void solvedPictureGoal(const Canvas& c, int columns, int rows) {
-    Box a = goalArt();
-    Box picture{a.x, a.y + 20, a.w, a.h - 40};
+void photo(const Canvas& c, Box a, double turn, int caseNumber, int columns, int rows) {
     Saved s(c);
-    c.roundedRect(picture.x, picture.y, picture.w, picture.h, 12);
+    cairo_translate(c.cr(), a.x + a.w / 2.0, a.y + a.h / 2.0);
+    cairo_rotate(c.cr(), turn);
+    cairo_translate(c.cr(), -a.x - a.w / 2.0, -a.y - a.h / 2.0);
+    c.roundedRect(a.x - 6, a.y - 6, a.w + 12, a.h + 12, 8);
+    c.fillPreserve(kWhite);
+    c.strokeWith(kInk, 3);
+    cairo_rectangle(c.cr(), a.x, a.y, a.w, a.h);
     cairo_clip(c.cr());
-    plainPicture(c, picture, columns, rows);
+    drawCaseStory(c, caseNumber, a);
+    pieceLines(c, a, columns, rows);
+}
+
+void solvedPicturesGoal(const Canvas& c, int firstCase, int secondCase, int columns, int rows) {
+    const Box a = goalArt();
+    const Box picture{a.x + 10, a.y + 26, a.w - 20, a.h - 60};
+    photo(c, {picture.x + 8, picture.y + 22, picture.w, picture.h}, 0.1, secondCase, columns, rows);
+    photo(c, {picture.x - 4, picture.y - 6, picture.w, picture.h}, -0.05, firstCase, columns, rows);
 }
 
 void propGoal(const Canvas& c, Prop prop, PropStyle style) { drawProp(c, prop, goalArt(), style); }
 
-void swapGoal(const Canvas& c) { solvedPictureGoal(c, 3, 3); }
-void rotateGoal(const Canvas& c) { solvedPictureGoal(c, 3, 2); }
-void arrangeGoal(const Canvas& c) { solvedPictureGoal(c, 3, 3); }
+void swapGoal(const Canvas& c) { solvedPicturesGoal(c, 1, 4, 3, 3); }
+void rotateGoal(const Canvas& c) { solvedPicturesGoal(c, 2, 5, 3, 2); }
+void arrangeGoal(const Canvas& c) { solvedPicturesGoal(c, 3, 6, 3, 3); }
 // Five stars for five matched shadows: no thing of any one case.
 void shadowSelectGoal(const Canvas& c) {
     Box a = goalArt();
