@@ -512,8 +512,9 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
                 const LineArt* art = lineArtOf(name);
                 Scene scene = thoughtOf(name);
                 out.add(name, kScreen, [name, line, art, scene, stage = family.stage](Canvas& c) {
-                    if (art && art->draw) art->draw(c);
+                    // the one spoken to stands behind what the line is about
                     drawListener(c, name, stage);
+                    if (art && art->draw) art->draw(c);
                     Species who;
                     if (scene && speciesFromName(line.speaker, &who))
                         thought(c, who != Species::Hero, scene);
