@@ -128,10 +128,10 @@ void defuseEveryRocket(ScrollGame& g, int stopAt = 3000) {
     }
 }
 
-void playToWin(ScrollGame& g) {
-    if (g.level().scene == kCar.scene) jumpEveryBox(g);
-    if (g.level().scene == kBoat.scene) steerBetweenBombs(g);
-    if (g.level().scene == kTrain.scene) defuseEveryRocket(g);
+void playToWin(ScrollGame& g, int stopAt = 3000) {
+    if (g.level().scene == kCar.scene) jumpEveryBox(g, kJumpGap, stopAt);
+    if (g.level().scene == kBoat.scene) steerBetweenBombs(g, stopAt);
+    if (g.level().scene == kTrain.scene) defuseEveryRocket(g, stopAt);
 }
 
 // --- Entry ---
@@ -339,6 +339,81 @@ TEST(ScrollingLevels, BoatWaitsHalfASecondAfterItsWinWithTheSeaHiddenAndTheWayBa
             EXPECT_TRUE(g.inLevel());
             g.step();
             EXPECT_TRUE(g.atEnd());
+        }
+    }
+}
+
+// --- The last step before the win ---
+
+TEST(ScrollingLevels, OneStepShortOfTheWinDistanceNothingIsDecidedAndTheNextStepWins) {
+    for (const Level& level : {kCar, kBoat, kTrain}) {
+        SCOPED_TRACE(level.scene);
+        ScrollGame g(level);
+        const int rowBefore = g.game.row(Table::GameMenu, level.winRow);
+        ASSERT_NE(rowBefore, 1);
+        playToWin(g, level.winStep - 1);
+        ASSERT_EQ(g.steps(), level.winStep - 1);
+        EXPECT_TRUE(g.inLevel());
+        EXPECT_FALSE(g.crashed());
+        EXPECT_EQ(g.world(), Physics::State::Running);
+        EXPECT_EQ(g.game.row(Table::GameMenu, level.winRow), rowBefore);
+        g.step();
+        EXPECT_EQ(g.game.row(Table::GameMenu, level.winRow), 1);
+        EXPECT_FALSE(g.crashed());
+    }
+}
+
+// The level with a course of one obstacle, laid in the vehicle's way, no speed bands and the
+// given win distance.
+levels::ScrollingMember oneObstacleCourse(const Level& level, int winDistance) {
+    levels::ScrollingMember m;
+    for (const auto& member : levels::kScrollingLevels)
+        if (member.caseNumber == level.caseNumber) m = member;
+    if (m.heights != levels::Heights::Course) {
+        m.heights = levels::Heights::Course;
+        m.courseTop[0] = m.vehicleY;
+    }
+    for (int k = 1; k < kObstacles; ++k) m.courseLeft[k] = 1e6;
+    m.speedBands.clear();
+    m.crashFrom = 0;
+    m.winDistance = winDistance;
+    return m;
+}
+
+struct Meeting {
+    int step;
+    double travelled;  // by the course when the obstacle met the vehicle
+    int speed;
+};
+
+// Where the lone obstacle meets the vehicle untouched, read off the screen, the win out of reach.
+Meeting meetingOf(const Level& level) {
+    const levels::ScrollingMember course = oneObstacleCourse(level, 1 << 30);
+    ScrollGame g(level, true, &course);
+    const double startX = g.obstacle(1)->x;
+    while (!g.crashed() && g.steps() < 2000) g.step();
+    EXPECT_TRUE(g.crashed());
+    return {g.steps(), startX - g.obstacle(1)->x, course.startSpeed};
+}
+
+// A hit on the last step before the win distance loses; one on the very step of it comes after
+// the win, which holds.
+TEST(ScrollingLevels, AHitOnTheLastStepBeforeTheWinLosesAndOneOnTheWinningStepDoesNot) {
+    for (const Level& level : {kCar, kBoat, kTrain}) {
+        SCOPED_TRACE(level.scene);
+        const Meeting meeting = meetingOf(level);
+        for (const bool onTheWinningStep : {false, true}) {
+            SCOPED_TRACE(onTheWinningStep ? "on the winning step" : "on the step before it");
+            const int winDistance =
+                static_cast<int>(meeting.travelled) + (onTheWinningStep ? 0 : meeting.speed);
+            const levels::ScrollingMember course = oneObstacleCourse(level, winDistance);
+            ScrollGame g(level, true, &course);
+            const int rowBefore = g.game.row(Table::GameMenu, level.winRow);
+            while (g.steps() < meeting.step) g.step();
+            g.frames(30);
+            EXPECT_EQ(g.crashed(), !onTheWinningStep);
+            EXPECT_EQ(g.atEnd(), onTheWinningStep);
+            EXPECT_EQ(g.game.row(Table::GameMenu, level.winRow), onTheWinningStep ? 1 : rowBefore);
         }
     }
 }
