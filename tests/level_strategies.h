@@ -35,8 +35,9 @@ inline double rotationOf(const Dumped& d, const std::string& file) {
     return turn;
 }
 
-// Which of its three starting arrangements a puzzle shows, or 0 when it shows none.
-inline int puzzleArrangement(const Dumped& d, const puzzle_support::Puzzle& p) {
+// The board a puzzle's dump shows, in the form of `Puzzle::starts`: the piece in each cell (0
+// where none stands), or each rotation piece's turn.
+inline std::vector<int> puzzleBoard(const Dumped& d, const puzzle_support::Puzzle& p) {
     std::vector<int> now(p.cells.size(), 0);
     for (std::size_t k = 1; k <= p.pieces.size(); ++k) {
         if (p.kind == puzzle_support::Kind::Rotation) {
@@ -49,17 +50,31 @@ inline int puzzleArrangement(const Dumped& d, const puzzle_support::Puzzle& p) {
                 if (o.x == p.cells[c].x && o.y == p.cells[c].y) now[c] = static_cast<int>(k);
         }
     }
+    return now;
+}
+
+// Which of its three starting arrangements a puzzle shows, or 0 when it shows none.
+inline int puzzleArrangement(const Dumped& d, const puzzle_support::Puzzle& p) {
+    const std::vector<int> now = puzzleBoard(d, p);
     for (int a = 1; a <= 3; ++a)
         if (p.starts[a - 1] == now) return a;
     return 0;
 }
 
-// The whole solution of the arrangement the dump shows, a move at a time with the time a move
-// takes after it; empty when the dump shows no starting arrangement.
+// Whether every piece stands in a cell, or every rotation piece at a quarter turn: a board at
+// rest, not one with a move under way.
+inline bool atRest(const puzzle_support::Puzzle& p, const std::vector<int>& board) {
+    for (int v : board)
+        if (p.kind == puzzle_support::Kind::Rotation ? v % 90 != 0 : v == 0) return false;
+    return true;
+}
+
+// The whole solution of the board the dump shows, whatever it is, a move at a time with the time
+// a move takes after it; empty when the board is solved or a move is under way.
 inline std::string solvePuzzle(const Dumped& d, const puzzle_support::Puzzle& p) {
-    const int arrangement = puzzleArrangement(d, p);
-    if (!arrangement) return "";
-    const std::vector<int> taps = puzzle_support::solution(p, arrangement);
+    const std::vector<int> board = puzzleBoard(d, p);
+    if (!atRest(p, board)) return "";
+    const std::vector<int> taps = puzzle_support::solution(p, board);
     const std::size_t perMove = p.kind == puzzle_support::Kind::Swap ? 2 : 1;
     std::string script;
     for (std::size_t i = 0; i < taps.size(); ++i) {

@@ -79,4 +79,28 @@ TEST_F(PuzzleScenario, CaseOnesPuzzleSolvedFromAFreshSaveOpensLevelBOnTheCaseMen
         testing_support::savedFlag(data + "/brennik.sqlite", store::Table::GameOne, "game_1_c"), 0);
 }
 
+// The solver works from the board a dump shows, not from the three starting arrangements: a
+// puzzle a player has already moved in is finished from where it stands.
+TEST_F(PuzzleScenario, APuzzleMovedInIsSolvedFromTheBoardItsDumpShows) {
+    const Puzzle& p = puzzle("game_1_a");
+    const std::string moved =
+        kToThePuzzle + "tap-on game_1_a1.png\ntap-on game_1_a2.png\nwait 300\n";
+    const std::string look = work + "/look";
+    std::filesystem::create_directories(look);
+    auto first = runScenario(moved + dump("moved"), look + "/data", kClock);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const Dumped before = dumped("moved");
+    ASSERT_EQ(before.scene, "game_1_a");
+    ASSERT_EQ(strategies::puzzleArrangement(before, p), 0) << "no longer a starting arrangement";
+    const std::string solve = strategies::solvePuzzle(before, p);
+    ASSERT_FALSE(solve.empty());
+
+    auto r = runScenario(moved + solve + dump("solved"), work + "/data", kClock);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Dumped solved = dumped("solved");
+    EXPECT_EQ(solved.scene, "game_1_a");
+    ASSERT_NE(solved.shown("game_1_b_conv_bg.png"), nullptr);
+    EXPECT_TRUE(strategies::solvePuzzle(solved, p).empty()) << "nothing left to do";
+}
+
 }  // namespace

@@ -224,10 +224,9 @@ inline int arrangementSeen(const GameHarness& game, const Puzzle& p) {
     return 0;
 }
 
-// The pieces to tap, in order, to solve the arrangement in the fewest moves; for the swap puzzle
-// every two taps make one swap.
-inline std::vector<int> solution(const Puzzle& p, int arrangement) {
-    std::vector<int> start = p.starts[arrangement - 1];
+// The pieces to tap, in order, to solve the board (in the form of `Puzzle::starts`) in the
+// fewest moves; for the swap puzzle every two taps make one swap.
+inline std::vector<int> solution(const Puzzle& p, std::vector<int> start) {
     std::vector<int> taps;
     if (p.kind == Kind::Rotation) {
         for (std::size_t k = 0; k < start.size(); ++k)
@@ -269,6 +268,10 @@ inline std::vector<int> solution(const Puzzle& p, int arrangement) {
     for (std::vector<int> b = goal; b != start; b = cameFrom[b].first)
         taps.insert(taps.begin(), cameFrom[b].second);
     return taps;
+}
+
+inline std::vector<int> solution(const Puzzle& p, int arrangement) {
+    return solution(p, p.starts[arrangement - 1]);
 }
 
 inline int moves(const Puzzle& p, const std::vector<int>& taps) {
