@@ -57,6 +57,8 @@ class CaseMenu : public app::Screen {
                 image("game_in_glow_" + std::to_string(i + 1) + ".png", glowX, kLevelY, false);
         glow_.emplace(frames);
         every(app::GlowCycle::kTickMs, [this] { glow_->tick(); });
+        // The glowing level is the one to play next.
+        pointWhenIdle([glow = frames[0]] { return glow.get(); });
         image("main_bg_shadow.png", 0, 0);
 
         enable(*levelA, [this](const engine::TapEvent&) { leave(entryOf(LevelKind::A)); });

@@ -10,6 +10,7 @@
 #include "game/progress_owner.h"
 #include "game/register_family.h"
 #include "game/screen.h"
+#include "game/tap_hint.h"
 
 namespace cases {
 
@@ -29,7 +30,6 @@ ConversationScript introScript(const std::string& scene, const std::string& back
 namespace {
 
 constexpr double kSkipY = 550;
-constexpr double kTapHintY = 610;
 
 std::string linePicture(const ConversationScript& script, int line) {
     return script.linePrefix + std::to_string(line) + ".png";
@@ -74,7 +74,8 @@ std::vector<ConversationPicture> picturesOf(const ConversationScript& script) {
                 pictures.push_back({layer, "main_bg_shadow.png"});
                 break;
             case Layer::TapHint:
-                pictures.push_back({layer, "tap.png", 0, kTapHintY});
+                pictures.push_back(
+                    {layer, app::kTapHintPicture, app::kTapHintAt.x, app::kTapHintAt.y});
                 break;
         }
     }
@@ -132,6 +133,8 @@ class Conversation : public app::Screen {
         if (skip_) enable(*skip_, [this](const engine::TapEvent&) { skip_btn_fn(); });
         onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });
         if (script.consumesBackKey) consumeBackKey();
+        // A tap anywhere goes on: a child who waits is shown a tap in the middle of the screen.
+        pointWhenIdle([this] { return shown_.front().image.get(); });
         mayLeadTo({script.next});
     }
 

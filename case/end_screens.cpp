@@ -86,8 +86,8 @@ const std::vector<EndScreenRow> kEndScreens = {
 
 std::vector<Layer> layersOf(SkipPlace skip) {
     using enum Layer;
-    if (skip == SkipPlace::UnderCast) return {Background, Lines, Skip, Cast, Shade};
-    return {Background, Lines, Cast, Skip, Shade};
+    if (skip == SkipPlace::UnderCast) return {Background, Lines, Skip, Cast, Shade, TapHint};
+    return {Background, Lines, Cast, Skip, Shade, TapHint};
 }
 
 // The praise each kind of win earns; its words stand in the story file under the same key.

@@ -7,6 +7,7 @@
 #include "game/register_family.h"
 #include "game/scene_names.h"
 #include "game/screen.h"
+#include "game/tap_hint.h"
 
 namespace cases {
 
@@ -92,9 +93,11 @@ class HelpScreen : public app::Screen {
         plan.voices.push_back(app::voiceFileOf(row.picture));
         openAudio(plan);
         audio().speak(plan.voices.front());
-        image(row.picture, 0, 0);
-        image("tap.png", 0, 610);
+        auto page = image(row.picture, 0, 0);
+        image(app::kTapHintPicture, app::kTapHintAt.x, app::kTapHintAt.y);
         onScreenTap([this](const engine::TapEvent&) { onScreenTouch_fn(); });
+        // A tap anywhere starts the level: a child who waits is shown one in the middle.
+        pointWhenIdle([page] { return page.get(); });
         mayLeadTo({level_});
     }
 

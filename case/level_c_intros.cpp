@@ -35,7 +35,7 @@ std::vector<ConversationScript> levelCIntros() {
         ConversationScript script = introScript(scenes::levelCIntro(row.caseNumber), row.background,
                                                 row.cast, row.speakers);
         script.castSize = CastSize::Small;
-        script.layers = {Background, Lines, Cast, Skip, Shade};
+        script.layers = {Background, Lines, Cast, Skip, Shade, TapHint};
         // Line 1 shows from the start, so the tap that opened the screen (count 1) changes
         // nothing and the player's first tap shows line 2.
         script.opening = {1, row.speakers.front()};

@@ -30,6 +30,10 @@ void Screen::openAudio(AudioPlan plan) {
     audio_->open(soundSettingOn(progress()));
 }
 
+void Screen::pointWhenIdle(IdleHand::Target target) {
+    idleHand_ = std::make_unique<IdleHand>(*this, std::move(target));
+}
+
 void Screen::teardown() {
     if (audio_) audio_->stop();
     engine::Scene::teardown();

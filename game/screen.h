@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "engine/scene_registry.h"
 #include "game/advert_step.h"
+#include "game/idle_hand.h"
 #include "game/screen_audio.h"
 #include "store/progress_store.h"
 
@@ -58,9 +59,14 @@ class Screen : public engine::Scene {
     // does nothing for the rest of the run. Taken once for the run, however many screens ask.
     void consumeBackKey();
 
+    // After a while without a tap, a hand points at what `target` gives, until the next tap.
+    void pointWhenIdle(IdleHand::Target target);
+
   private:
+    friend class IdleHand;
     std::string name_;
     std::optional<ScreenAudio> audio_;
+    std::unique_ptr<IdleHand> idleHand_;
 };
 
 // Registers a screen under `name`; its constructor takes the engine and `args`, and the screen

@@ -86,6 +86,8 @@ class CaseBoard : public ExitDialogScreen {
         }
         glow_.emplace(glow);
         every(app::GlowCycle::kTickMs, [this] { glow_->tick(); });
+        // The glowing case is the one to open next; not while the exit dialog asks.
+        pointWhenIdle([this, at = glow[0]] { return exitDialogOpen() ? nullptr : at.get(); });
 
         enableBoard();
         consumeBackKey();

@@ -88,6 +88,12 @@ class MainMenu : public ExitDialogScreen {
                    [this, h = handler](const engine::TapEvent&) { (this->*h)(); });
         consumeBackKey();
         refresh();
+        // The way into the cases, whichever of the two shows; none while a dialog asks.
+        pointWhenIdle([this]() -> const engine::DisplayObject* {
+            for (Control c : {NewGame, Continue})
+                if (controls_[c]->shown()) return controls_[c].get();
+            return nullptr;
+        });
         mayLeadTo({scenes::kCaseBoard});
     }
 

@@ -102,7 +102,7 @@ TEST(AssetsFolder, ListNamesEveryPictureSoundAndTheSeed) {
         sounds += ext == ".mp3" && name.rfind("voices/", 0) != 0;
         seeds += name == "brennik.sqlite";
     }
-    EXPECT_EQ(pictures, 514);
+    EXPECT_EQ(pictures, 529);
     EXPECT_EQ(sounds, 7);
     EXPECT_EQ(seeds, 1);
 }

@@ -204,12 +204,14 @@ TEST(AssetSizes, ScreenEdgeControlsStayOnScreen) {
     };
     const Place places[] = {{"back_btn.png", 785, 540}, {"back_btn.png", 785, 100},
                             {"intro_btn.png", 0, 540},  {"skip_btn.png", 0, 550},
-                            {"tap.png", 0, 610},        {"exit_btn.png", 30, 30},
+                            {"tap.png", 0, 598},        {"exit_btn.png", 30, 30},
                             {"loading_1.png", 217, 399}};
     for (const Place& p : places) {
         Rect r = placed(p.name, p.x, p.y);
         EXPECT_TRUE(inside(r, {0, 0, 960, 640})) << p.name << " at " << str(r);
     }
+    // The tap hint keeps clear of the last rows, which a phone's corners and gesture bar hide.
+    EXPECT_LE(placed("tap.png", 0, 598).bottom(), 630);
     Rect bar = placed("loading_1.png", 217, 399);
     EXPECT_EQ(bar.x + bar.w / 2.0, 480);
     for (int f = 2; f <= 4; ++f) expectSize(n("loading_", f), bar.w, bar.h);

@@ -86,9 +86,10 @@ TEST_F(CaseBoard, BuildsItsPicturesInDrawingOrder) {
     for (int n = 1; n <= 6; ++n) expected.push_back(button(n));
     expected.insert(expected.end(), 6, "case_closed.png");
     expected.insert(expected.end(), 5, "game_lock_btn.png");
-    for (const char* f : {"back_btn.png", "main_bg_shadow.png", "game_menu_glow_1.png",
-                          "game_menu_glow_2.png", "game_menu_glow_3.png", "game_menu_glow_4.png",
-                          "exit_btn.png", "exit_bg.png", "reset_yes.png", "reset_no.png"})
+    for (const char* f :
+         {"back_btn.png", "main_bg_shadow.png", "game_menu_glow_1.png", "game_menu_glow_2.png",
+          "game_menu_glow_3.png", "game_menu_glow_4.png", "exit_btn.png", "exit_bg.png",
+          "reset_yes.png", "reset_no.png", "hand.png"})
         expected.push_back(f);
     std::vector<std::string> files;
     for (const engine::Image* image : game.images()) files.push_back(image->file());

@@ -83,7 +83,8 @@ class ConversationWalk {
         ASSERT_EQ(game.scene(), member_.scene);
 
         expectWrites(before, snapshot(game));
-        EXPECT_EQ(orderOf(game), member_.order);
+        // The pointing hand lies over everything, hidden until the child waits.
+        EXPECT_EQ(orderOf(game), member_.order + std::string(" hand"));
         EXPECT_EQ(linePictures(game), expectedLinePictures());
         EXPECT_EQ(game.playing(1), family_.music);
         EXPECT_DOUBLE_EQ(game.mixer().volume(1), 0.75);
@@ -164,6 +165,7 @@ class ConversationWalk {
         if (file == "skip_btn.png") return "skip";
         if (file == "main_bg_shadow.png") return "shade";
         if (file == "tap.png") return "tap";
+        if (file == "hand.png") return "hand";
         if (file.ends_with(std::string("_") + family_.size + ".png")) return "cast";
         if (file.find(std::string("_") + family_.size + "_face_") != std::string::npos)
             return "cast";
@@ -196,9 +198,9 @@ class ConversationWalk {
 };
 
 const Family kStoryIntro = {true, "big", "game_menu_conv_start.mp3", true, sceneAndD};
-const Family kLevelCIntro = {true, "small", "game_menu_conv_start.mp3", false, sceneAndD};
-const Family kLevelBEnd = {false, "small", "game_menu_conv_start.mp3", false, levelBAndD};
-const Family kLevelCEnd = {false, "small", "game_in_conv_end.mp3", false, sceneAndD};
+const Family kLevelCIntro = {true, "small", "game_menu_conv_start.mp3", true, sceneAndD};
+const Family kLevelBEnd = {false, "small", "game_menu_conv_start.mp3", true, levelBAndD};
+const Family kLevelCEnd = {false, "small", "game_in_conv_end.mp3", true, sceneAndD};
 
 TEST(ConversationWalk, StoryIntrosShowLineOneAtOnceAndLeaveForTheirCaseMenu) {
     const char* linesUnder = "bg lines cast skip shade tap";
@@ -245,7 +247,7 @@ TEST(ConversationWalk, StoryIntrosShowLineOneAtOnceAndLeaveForTheirCaseMenu) {
 }
 
 TEST(ConversationWalk, LevelCIntrosNeedOneTapForLineTwoAndLeaveForTheHelpScreen) {
-    const char* order = "bg lines cast skip shade";
+    const char* order = "bg lines cast skip shade tap";
     // The opening tap counts as 1 and changes nothing, so line 1 is listed once.
     const std::vector<Member> members = {
         {"game_1_c_intro",
@@ -289,7 +291,7 @@ TEST(ConversationWalk, LevelCIntrosNeedOneTapForLineTwoAndLeaveForTheHelpScreen)
 }
 
 TEST(ConversationWalk, LevelBEndsOpenLevelCOnEntryAndLeaveForTheCaseMenu) {
-    const char* order = "bg lines cast skip shade";
+    const char* order = "bg lines cast skip shade tap";
     const std::vector<Member> members = {
         {"game_1_b_end",
          "game_1_b_conv_bg.png",
@@ -332,7 +334,7 @@ TEST(ConversationWalk, LevelBEndsOpenLevelCOnEntryAndLeaveForTheCaseMenu) {
 }
 
 TEST(ConversationWalk, LevelCEndsOpenTheNextCaseWhereTheLevelDidNotAndLeaveForTheCaseBoard) {
-    const char* skipUnder = "bg lines skip cast shade";
+    const char* skipUnder = "bg lines skip cast shade tap";
     const std::vector<Member> members = {
         {"game_1_c_end",
          "game_1_c_conv_bg.png",
@@ -366,7 +368,7 @@ TEST(ConversationWalk, LevelCEndsOpenTheNextCaseWhereTheLevelDidNotAndLeaveForTh
          {"game_menu game_6"}},
         {"game_6_c_end",
          "game_6_c_conv.png",
-         "bg lines cast skip shade",
+         "bg lines cast skip shade tap",
          {"d1 chief", "d2 chief", "d3 hero"},
          "game_menu",
          {}},

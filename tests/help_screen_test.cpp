@@ -53,7 +53,7 @@ TEST(HelpScreen, EveryMemberShowsItsPictureAndStartsItsLevelOnThePlayersFirstTap
         ASSERT_EQ(game.scene(), h.scene);
         EXPECT_EQ(game.console().back(), h.scene);
         EXPECT_EQ(game.shownImages(), (std::vector<std::string>{h.picture, "tap.png"}));
-        EXPECT_EQ(game.find("tap.png")->y, 610);
+        EXPECT_EQ(game.find("tap.png")->y, 598);
 
         game.wait(200);
         ASSERT_TRUE(game.tapOn("tap.png"))

@@ -46,11 +46,11 @@ TEST(LevelFrame, EveryPuzzleScreenDrawsFrameAndPiecesInItsOrder) {
         if (!p.highlight.empty()) expected.push_back(p.highlight);
         // The rotation screens draw their preview above the conversation, the others under it.
         if (!p.characterTakesTap) expected.push_back(p.preview());
-        expected.insert(expected.end(), {p.conversation, p.character});
+        expected.insert(expected.end(), {p.conversation, p.character, "tap.png"});
         if (p.characterTakesTap) expected.push_back(p.preview());
         EXPECT_EQ(fileOrder(game), expected);
 
-        std::vector<std::string> shown(expected.begin(), expected.end() - 3);
+        std::vector<std::string> shown(expected.begin(), expected.end() - 4);
         if (!p.highlight.empty()) shown.pop_back();
         EXPECT_EQ(game.shownImages(), shown);
         EXPECT_EQ(imageOf(game, "game_menubtn.png")->x, 488);

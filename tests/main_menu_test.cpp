@@ -75,7 +75,7 @@ TEST_F(MainMenu, BuildsItsPicturesInDrawingOrderWithTheirStartStates) {
         {"reset_bg.png", 202, 221, false},  {"reset_yes.png", 260, 382, false},
         {"reset_no.png", 500, 382, false},  {"exit_btn.png", 30, 30, true},
         {"exit_bg.png", 202, 221, false},   {"reset_yes.png", 260, 382, false},
-        {"reset_no.png", 500, 382, false},
+        {"reset_no.png", 500, 382, false},  {"hand.png", 0, 0, false},
     };
     const auto images = game.images();
     ASSERT_EQ(images.size(), std::size(table));

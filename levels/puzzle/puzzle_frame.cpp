@@ -2,6 +2,7 @@
 
 #include "case/case_names.h"
 #include "game/case_table.h"
+#include "game/tap_hint.h"
 
 namespace levels {
 
@@ -44,6 +45,8 @@ void PuzzleFrame::addPreviewAndConversation(Conversation layout) {
     if (layout == Conversation::OverPreview) preview_ = image(preview, 0, 0, false);
     conversation_ = image(conversationBackground(caseNumber(), LevelKind::A), 0, 0, false);
     character_ = image(thanks(caseNumber()), 0, 0, false);
+    // The thanks waits for a tap, as every conversation does, and says so.
+    tapHint_ = image(app::kTapHintPicture, app::kTapHintAt.x, app::kTapHintAt.y, false);
     if (layout == Conversation::UnderPreview) preview_ = image(preview, 0, 0, false);
 }
 
@@ -86,6 +89,7 @@ void PuzzleFrame::complete() {
     if (layout_ == Conversation::OverPreview) disable(*preview_);
     show(*conversation_);
     show(*character_);
+    show(*tapHint_);
     conversationTarget_ = layout_ == Conversation::UnderPreview ? character_ : conversation_;
     hold(Lock::Ended);
     offerConversation();

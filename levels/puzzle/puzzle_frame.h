@@ -48,6 +48,7 @@ class PuzzleFrame : public LevelFrame {
     std::shared_ptr<engine::Image> preview_;
     std::shared_ptr<engine::Image> conversation_;
     std::shared_ptr<engine::Image> character_;
+    std::shared_ptr<engine::Image> tapHint_;
     std::shared_ptr<engine::Image> conversationTarget_;  // set on completion
     Conversation layout_ = Conversation::OverPreview;
     std::function<bool()> solved_;

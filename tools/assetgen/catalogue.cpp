@@ -11,6 +11,7 @@ bool buildCatalogue(const Story& story, Catalogue* out, std::string* error) {
     addPuzzlePictures(*out);
     addQuizPictures(*out);
     addActionPictures(*out);
+    addFeedbackPictures(*out);
     // Two families drawing one file would leave it to whichever thread wrote last.
     std::set<std::string> names;
     for (const Picture& p : out->pictures())

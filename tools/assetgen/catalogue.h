@@ -35,6 +35,7 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
 void addPuzzlePictures(Catalogue& out);
 void addQuizPictures(Catalogue& out);
 void addActionPictures(Catalogue& out);
+void addFeedbackPictures(Catalogue& out);
 
 // The animal each level A thanks the player with, and the case's conversation background it is
 // told on (also level A's and B's).

@@ -379,7 +379,7 @@ void drawHand(const Canvas& c, double x, double y, double size) {
     c.strokeWith(kInk, 4);
 }
 
-// The strip ends at the screen's bottom edge: the words fill its height, and the pill's outline
+// A strip above the screen's bottom edge: the words fill its height, and the pill's outline
 // stays inside it.
 void drawTapHint(Canvas& c) {
     double w = c.width(), h = c.height();

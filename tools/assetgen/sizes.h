@@ -29,7 +29,7 @@ inline constexpr Size kDialog{556, 270};
 inline constexpr Size kDialogButton{200, 84};
 inline constexpr Size kExitButton{90, 90};     // at (30, 30)
 inline constexpr Size kCornerButton{150, 80};  // back (785, 540), intro (0, 540), skip (0, 550)
-inline constexpr Size kTapHint{960, 30};       // at (0, 610), along the bottom edge
+inline constexpr Size kTapHint{960, 30};       // at (0, 598), along the bottom edge
 
 // Case board: buttons 214 apart across and 224 down; lock, stamp and glow lie exactly on them.
 inline constexpr Size kCaseButton{200, 210};
