@@ -13,6 +13,7 @@
 #include "case/conversation.h"
 #include "case/line_looks.h"
 #include "case/speaker_bob.h"
+#include "game/tap_hint.h"
 #include "game_harness.h"
 
 namespace {
@@ -161,7 +162,9 @@ TEST(ConversationLooks, TheSpeakerBobsWhileItsVoiceLastsAndTheOthersStayStill) {
             }
             game.wait(2 * cases::SpeakerBob::kBeatMs);
             for (const auto& [file, ys] : placesOver(game, 2 * cases::SpeakerBob::kBeatMs)) {
-                const double rest = file == "skip_btn.png" ? 550 : 0;
+                const double rest = file == "skip_btn.png"         ? 550
+                                    : file == app::kTapHintPicture ? app::kTapHintAt.y
+                                                                   : 0;
                 for (double y : ys)
                     EXPECT_DOUBLE_EQ(y, rest) << file << " is not still after the line";
             }
