@@ -187,6 +187,7 @@ class Conversation : public app::Screen {
     // the next line at once as ever. The speaker bobs through the praise and its line.
     void praiseTheWin() {
         showPictures(script_.opening);
+        celebrate(app::Celebration::Win);
         audio().cheer();
         audio().speakInTurn(script_.praise);
         std::int64_t said = lengthOf(script_.praise);

@@ -67,6 +67,7 @@ bool Director::goTo(const std::string& name, Effect effect) {
     if (current_) retired_.push_back(std::move(current_));
 
     owner_ = nextOwner_++;
+    previousName_ = currentName_;
     currentName_ = name;
     if (entry->load) entry->load(engine_);
     current_ = entry->create(engine_);

@@ -33,6 +33,8 @@ class Director {
     // switch and for a screen that checks before it tears itself down.
     bool canGoTo(const std::string& name) const;
     const std::string& currentName() const { return currentName_; }
+    // The scene shown before the current one; empty for the first.
+    const std::string& previousName() const { return previousName_; }
     Scene* current() const { return current_.get(); }
     // The owner of the scene being built or shown.
     Owner currentOwner() const { return owner_; }
@@ -62,6 +64,7 @@ class Director {
     std::shared_ptr<Group> fadingOut_;
     std::vector<std::unique_ptr<Scene>> retired_;
     std::string currentName_;
+    std::string previousName_;
     Owner owner_ = 0;
     Owner nextOwner_ = 1;
     std::int64_t fadeStartTicks_ = 0;

@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "engine/scene_registry.h"
 #include "game/advert_step.h"
+#include "game/celebration.h"
 #include "game/idle_hand.h"
 #include "game/screen_audio.h"
 #include "store/progress_store.h"
@@ -58,6 +59,9 @@ class Screen : public engine::Scene {
     // Swallows "back"; like every key handler it outlives the screen, so from here on the key
     // does nothing for the rest of the run. Taken once for the run, however many screens ask.
     void consumeBackKey();
+
+    // Stars and confetti burst over everything the screen shows now (game/celebration.h).
+    void celebrate(Celebration kind);
 
     // After a while without a tap, a hand points at what `target` gives, until the next tap.
     void pointWhenIdle(IdleHand::Target target);

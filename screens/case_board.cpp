@@ -35,6 +35,9 @@ std::vector<BoardRow> boardRows(const game::CaseTable& table) {
     return out;
 }
 
+// What the chief says when every case is closed; its words stand in the story file.
+const std::string kFinaleVoice = app::voiceFileOf("chief_all_cases_closed");
+
 // Long enough that the tap on the dialog's no button is over before the buttons under it listen.
 constexpr std::int64_t kReopenMs = 200;
 
@@ -68,8 +71,17 @@ class CaseBoard : public ExitDialogScreen {
         addExitDialog(
             {[this](bool covered) { covered ? disableBoard() : enableBoard(); }, kReopenMs});
 
+        // Straight from the end conversation of the last case, with every case closed: the whole
+        // game is won, and the chief says so over a bigger burst.
+        const bool finale = engine.director().previousName() ==
+                                cases::caseScene(game::playedCases().count(), "c_end") &&
+                            progress().flag(rows::allClosed().table, rows::allClosed().name) == 1;
         app::AudioPlan plan;
         plan.music = "game_menu_conv_start.mp3";
+        if (finale) {
+            app::withCheer(plan);
+            plan.voices.push_back(kFinaleVoice);
+        }
         openAudio(plan);
 
         // The save always reads case 1 open, so some case always has the glow.
@@ -89,6 +101,11 @@ class CaseBoard : public ExitDialogScreen {
         // The glowing case is the one to open next; not while the exit dialog asks.
         pointWhenIdle([this, at = glow[0]] { return exitDialogOpen() ? nullptr : at.get(); });
 
+        if (finale) {
+            celebrate(app::Celebration::AllCasesClosed);
+            audio().cheer();
+            audio().speakInTurn(kFinaleVoice);
+        }
         enableBoard();
         consumeBackKey();
         mayLeadTo(nextScenes(newest));

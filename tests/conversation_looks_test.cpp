@@ -13,6 +13,7 @@
 #include "case/conversation.h"
 #include "case/line_looks.h"
 #include "case/speaker_bob.h"
+#include "feedback_pictures.h"
 #include "game/tap_hint.h"
 #include "game_harness.h"
 
@@ -113,7 +114,8 @@ std::map<std::string, std::vector<double>> placesOver(GameHarness& game, std::in
     for (std::int64_t t = 0; t < ms; t += 33) {
         game.wait(33);
         for (auto* image : game.images())
-            if (image->shown()) ys[image->file()].push_back(image->y);
+            if (image->shown() && !isFeedbackPicture(image->file()))
+                ys[image->file()].push_back(image->y);
     }
     return ys;
 }

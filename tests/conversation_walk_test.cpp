@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "feedback_pictures.h"
 #include "game_harness.h"
 
 namespace {
@@ -83,15 +84,14 @@ class ConversationWalk {
         ASSERT_EQ(game.scene(), member_.scene);
 
         expectWrites(before, snapshot(game));
-        // The pointing hand lies over everything, hidden until the child waits.
-        EXPECT_EQ(orderOf(game), member_.order + std::string(" hand"));
+        EXPECT_EQ(orderOf(game), member_.order);
         EXPECT_EQ(linePictures(game), expectedLinePictures());
         EXPECT_EQ(game.playing(1), family_.music);
         EXPECT_DOUBLE_EQ(game.mixer().volume(1), 0.75);
 
         for (std::size_t i = 0; i < member_.steps.size(); ++i) {
             SCOPED_TRACE(i == 0 ? std::string("on entry") : "after tap " + std::to_string(i));
-            const auto [faces, others] = facesApart(game.shownImages());
+            const auto [faces, others] = facesApart(withoutFeedback(game.shownImages()));
             EXPECT_EQ(others, expectedShown(member_.steps[i]));
             expectFaceOfTheSpeakerAlone(faces, member_.steps[i]);
             game.wait(100);
@@ -165,7 +165,6 @@ class ConversationWalk {
         if (file == "skip_btn.png") return "skip";
         if (file == "main_bg_shadow.png") return "shade";
         if (file == "tap.png") return "tap";
-        if (file == "hand.png") return "hand";
         if (file.ends_with(std::string("_") + family_.size + ".png")) return "cast";
         if (file.find(std::string("_") + family_.size + "_face_") != std::string::npos)
             return "cast";
@@ -175,6 +174,7 @@ class ConversationWalk {
     std::string orderOf(const GameHarness& game) const {
         std::string out, last;
         for (auto* image : game.images()) {
+            if (isFeedbackPicture(image->file())) continue;
             const std::string kind = kindOf(image->file());
             if (kind == last) continue;
             out += (out.empty() ? "" : " ") + kind;

@@ -22,6 +22,7 @@ std::string thanksVoice(int caseNumber) { return app::voiceFileOf(thanks(caseNum
 app::AudioPlan puzzleAudio(int caseNumber) {
     app::AudioPlan plan = levelAudio(caseNumber, LevelKind::A);
     plan.voices.push_back(thanksVoice(caseNumber));
+    app::withCheer(plan);
     return plan;
 }
 
@@ -96,6 +97,9 @@ void PuzzleFrame::complete() {
     recordWin();
     audio().pauseMusic();
     audio().jingle(kJingleSound, kJingleCutoffMs);
+    // Over the thanks: the solved puzzle is a win like the others.
+    celebrate(app::Celebration::Win);
+    audio().cheer();
     // The thanks waits for the jingle, so neither covers the other.
     audio().speakInTurn(thanksVoice(caseNumber()));
 }
