@@ -93,6 +93,13 @@ class LevelFrame : public app::Screen {
     // Heart k full while at least k lives are left.
     void showLives();
 
+    // --- Levels that collect or survive things (levels/level_counter.cpp) ---
+    // A row of `total` faint pictures of `thing` ("count_bomb.png" counted, "count_bomb_empty.png"
+    // not yet) along the top, on top of what the screen has so far.
+    void addCounter(const std::string& thing, int total);
+    // The first `counted` show full.
+    void showCount(int counted);
+
     // --- Levels that can be lost ---
     // The try-again background and sign, hidden until `showTryAgain`.
     void addTryAgain(TryAgainTap tap);
@@ -140,6 +147,7 @@ class LevelFrame : public app::Screen {
     int lives_ = 3;
     std::vector<std::shared_ptr<engine::Image>> fullHearts_;
     std::vector<std::shared_ptr<engine::Image>> emptyHearts_;
+    std::vector<std::shared_ptr<engine::Image>> counted_;
     std::shared_ptr<engine::Image> tryAgainBackground_;
     std::shared_ptr<engine::Image> tryAgainSign_;
     TryAgainTap tryAgainTap_ = TryAgainTap::Background;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "action_support.h"
+#include "feedback_pictures.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ struct BombGame : ActionGame {
 
     bool shown(const std::string& file) const { return game.shown(file); }
     // What the room shows, as the list of shown pictures bottom to top.
-    std::vector<std::string> room() const { return game.shownImages(); }
+    std::vector<std::string> room() const { return withoutFeedback(game.shownImages()); }
     // Finds a bomb: its cover first where it has one.
     void find(int k) {
         for (const Covered& c : kCovered)
@@ -75,7 +76,8 @@ TEST(BombLevel, TheRoomIsLaidInItsOrderWithTheFrameOverItAndTheSoundOfItsKind) {
                              {kCupboard, 302, 316},       {kEmptyCupboard, 302, 316},
                              {kPicture, 308, 165},        {kPicturePlace, 302, 155},
                              {"game_bg.png", 0, 0},       {"game_menubtn.png", 436, 542}};
-        const auto images = level.game.images();
+        auto images = level.game.images();
+        std::erase_if(images, [](const auto* i) { return isFeedbackPicture(i->file()); });
         ASSERT_EQ(images.size(), std::size(laid));
         for (std::size_t i = 0; i < images.size(); ++i) {
             EXPECT_EQ(images[i]->file(), laid[i].file) << i;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "feedback_pictures.h"
 #include "game_harness.h"
 
 namespace {
@@ -91,12 +92,14 @@ TEST_F(EggLevel, EntryLaysTheEggsAboveTheScreenUnderTheFrameAtSeededPlaces) {
     EXPECT_EQ(game.console().back(), "game_3_c");
     std::vector<std::string> order;
     for (engine::Image* i : game.images()) order.push_back(i->file());
+    order = withoutFeedback(order);
     std::vector<std::string> expected = {"game_3_c_bg.png"};
     expected.insert(expected.end(), kEggs, kEgg);
     expected.insert(expected.end(),
                     {"game_bg.png", "game_menubtn.png", "game_3_c_conv.png", "try_again.png"});
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(game.shownImages(), std::vector<std::string>(expected.begin(), expected.end() - 2));
+    EXPECT_EQ(withoutFeedback(game.shownImages()),
+              std::vector<std::string>(expected.begin(), expected.end() - 2));
 
     // The clock's second seeds the draws; three are thrown away, then one per egg.
     engine::Random random;

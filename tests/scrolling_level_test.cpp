@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 
+#include "feedback_pictures.h"
 #include "scroll_support.h"
 
 namespace {
@@ -197,7 +198,7 @@ TEST(ScrollingLevels, EntryDrawsTheLevelInItsOrderWithItsBodiesAndSound) {
         EXPECT_EQ(g.game.console().back(), c.level.scene);
         std::vector<std::string> order;
         for (engine::Image* i : g.game.images()) order.push_back(i->file());
-        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(withoutFeedback(order), c.order);
         for (const char* hidden : {"try_again.png", "boat_explode.png", "train_explode.png"})
             EXPECT_FALSE(g.game.shown(hidden)) << hidden;
         engine::Image* back = imageOf(g.game, "back_btn.png");

@@ -31,6 +31,9 @@ constexpr std::array<engine::Point, kBombs> kBombPlaces = {{{404, 48},
 constexpr int kUnderMat = 3;
 constexpr int kInCupboard = 9;
 constexpr int kBehindPicture = 10;
+constexpr std::int64_t kGlintEveryMs = 1500;
+constexpr std::int64_t kGlintInMs = 200;
+constexpr std::int64_t kGlintOutMs = 500;
 
 class BombLevel : public LevelFrame {
   public:
@@ -55,9 +58,16 @@ class BombLevel : public LevelFrame {
         picture_ =
             addControl("game_4_c_pic.png", 308, 165, [this] { uncover(picture_, kBehindPicture); });
         emptyPicturePlace_ = image("game_4_c_pic_empty.png", 302, 155, false);
+        // What hides a bomb winks now and then, unlike the furniture that does nothing.
+        covers_ = {mat_, closedCupboard_, picture_};
+        for (std::size_t i = 0; i < covers_.size(); ++i)
+            glints_[i] = image("glint.png", covers_[i]->x + covers_[i]->width() - 40,
+                               covers_[i]->y - 12, false);
+        every(kGlintEveryMs, [this] { glint(); });
         // The frame lies over the room, which is played through its open middle.
         addBackground();
         addMenuButton();
+        addCounter("bomb", kBombs);
         check_ = every(kCheckMs, [this] { checkFound(); });
     }
 
@@ -67,7 +77,27 @@ class BombLevel : public LevelFrame {
         show(*bombs_[bomb - 1]);
     }
 
+    // The next cover still in place winks: in quickly, out slowly.
+    void glint() {
+        for (std::size_t tried = 0; tried < covers_.size(); ++tried) {
+            const std::size_t i = nextGlint_++ % covers_.size();
+            if (!covers_[i]->shown()) continue;
+            engine::TweenTo in;
+            in.alpha = 1;
+            in.timeMs = kGlintInMs;
+            in.onComplete = [this, i] {
+                engine::TweenTo out;
+                out.alpha = 0;
+                out.timeMs = kGlintOutMs;
+                tween(glints_[i], out);
+            };
+            tween(glints_[i], in);
+            return;
+        }
+    }
+
     void bomb_fn(int k) {
+        showCount(++found_);
         hide(*bombs_[k - 1]);
         if (k == kInCupboard) show(*emptyCupboard_);
         if (k == kBehindPicture) show(*emptyPicturePlace_);
@@ -86,6 +116,11 @@ class BombLevel : public LevelFrame {
     std::shared_ptr<engine::Image> mat_, closedCupboard_, emptyCupboard_, picture_,
         emptyPicturePlace_;
     engine::Handle check_;
+    // The mat, the closed cupboard and the picture, and the glint that marks each.
+    std::array<std::shared_ptr<engine::Image>, 3> covers_;
+    std::array<std::shared_ptr<engine::Image>, 3> glints_;
+    std::size_t nextGlint_ = 0;
+    int found_ = 0;
 };
 
 }  // namespace

@@ -65,6 +65,7 @@ class EggLevel : public LevelFrame {
         // The frame lies over the play field, and the eggs pass beneath its border.
         addBackground();
         addMenuButton();
+        addCounter("egg", kEggs);
         addTryAgain(TryAgainTap::Sign);
         tick_ = every(kTickMs, [this] { tick(); });
     }
@@ -86,6 +87,7 @@ class EggLevel : public LevelFrame {
         hide(*eggs_[k].picture);
         eggs_[k].body.setName(kTapped);
         ++eggCounter_;
+        showCount(eggCounter_);
     }
 
     // One rule for the ground and every egg: whatever meets an untapped egg loses the level.

@@ -73,6 +73,7 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
         }
 
         addScenery(m_.inFront);
+        if (m_.counted) addCounter(m_.counted, kCourseLength);
         addBackButton();
         if (m_.backStaysAtCrash) keepButtonsAtEnd();
         addTryAgain(TryAgainTap::Sign);
@@ -156,7 +157,18 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
         }
         for (Piece& piece : scenery_)
             if (piece.picture->x <= kWrapAt) piece.picture->x = kWrapTo;
+        if (m_.counted) showCount(countedNow());
         if (distance_ >= m_.winDistance) won();
+    }
+
+    int countedNow() const {
+        const double behind = vehicle_->bounds().x;
+        int n = 0;
+        for (const auto& obstacle : obstacles_) {
+            const engine::Box b = obstacle->bounds();
+            n += m_.defusedName ? !obstacle->shown() : b.x + b.w < behind;
+        }
+        return n;
     }
 
     void contact_fn(const engine::ContactReport& report) {

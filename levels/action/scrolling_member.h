@@ -95,6 +95,9 @@ struct ScrollingMember {
 
     // The win: the tap surface hidden and a wait before leaving, or leaving at once.
     std::int64_t winDelayMs;
+    // The counter's picture ("box": "count_box.png"), nullptr for none: it counts the obstacles
+    // defused where the control defuses them, else those left behind the vehicle.
+    const char* counted = nullptr;
 };
 
 extern const std::array<ScrollingMember, 3> kScrollingLevels;

@@ -56,6 +56,7 @@ const std::array<ScrollingMember, 3> kScrollingLevels = {{
         .worldAtCrash = WorldAtCrash::PausedAfterDelay,
         .crashDelayMs = 200,
         .winDelayMs = 0,
+        .counted = "box",
     },
     {
         .caseNumber = 5,
@@ -149,6 +150,7 @@ const std::array<ScrollingMember, 3> kScrollingLevels = {{
         .worldAtCrash = WorldAtCrash::StoppedAtOnce,
         .crashDelayMs = 200,
         .winDelayMs = 0,
+        .counted = "rocket",
     },
 }};
 
