@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,35 @@ class SteerBetweenBombs {
 
   private:
     static constexpr double kSeaTapX = 400;  // clear of the back button
+    double target_ = 251;
+};
+
+// The boat steered as a young child does: only the nearest bomb still coming counts. When it
+// comes within reach and lies in the boat's way, one tap moves the boat just clear of it, to the
+// nearer side that has room; nothing else is looked at.
+class DodgeNearestBomb {
+  public:
+    std::string operator()(const Dumped& d) {
+        const Drawn* boat = d.shown("boat.png");
+        if (!boat) return "";
+        std::optional<Drawn> nearest;
+        for (const auto& b : allOf(d, "game_5_c_bomb.png"))
+            if (b.x + b.w >= boat->x && (!nearest || b.x < nearest->x)) nearest = b;
+        if (!nearest || nearest->x - (boat->x + boat->w) > kReach) return "";
+        const double y = nearest->y + nearest->h / 2;
+        const double clear = (boat->h + nearest->h) / 2 + kMargin;
+        if (std::fabs(target_ - y) >= clear) return "";
+        const double up = y - clear, down = y + clear;
+        const bool upFits = up >= kHighest, downFits = down <= kLowest;
+        target_ = upFits && (!downFits || target_ - up <= down - target_) ? up : down;
+        return tapAt(kSeaTapX, target_);
+    }
+
+  private:
+    static constexpr double kReach = 250;  // about a third of a second ahead
+    static constexpr double kMargin = 6;
+    static constexpr double kHighest = 150, kLowest = 461;  // where a tap can send the boat
+    static constexpr double kSeaTapX = 400;                 // clear of the back button
     double target_ = 251;
 };
 
