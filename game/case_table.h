@@ -17,6 +17,9 @@ enum class ActionKind { Robot, Car, Egg, Bomb, Boat, Train };
 // or asked at both (the second finds it open and writes nothing).
 enum class NextCaseOpens { OnWin, OnEndScreen, OnWinAndEndScreen };
 
+// The colour the generator draws a case's cards, title and menu board in.
+enum class CaseColour { Teal, Red, Amber, Purple, Blue, Green };
+
 struct BoardSpot {
     double x;
     double y;
@@ -24,6 +27,12 @@ struct BoardSpot {
 
 struct CaseDefinition {
     int number;
+    // What the generator writes on the case's pictures: its card on the case board, its case
+    // menu's title, and its level C card.
+    const char* shortName;
+    const char* title;
+    const char* actionLabel;
+    CaseColour colour;
     PuzzleKind puzzle;
     QuizKind quiz;
     ActionKind action;

@@ -10,6 +10,7 @@
 #include "draw_props.h"
 #include "draw_scenes.h"
 #include "draw_vehicles.h"
+#include "game/case_table.h"
 #include "palette.h"
 
 namespace assetgen {
@@ -19,23 +20,25 @@ using namespace sizes;
 
 namespace {
 
-struct CaseInfo {
-    const char* shortName;  // on the case board
-    const char* title;      // on the case menu
-    Rgba colour;
-};
+const game::CaseDefinition& caseOf(int caseNumber) { return game::playedCases().at(caseNumber); }
 
-const CaseInfo kCases[6] = {
-    {"Robot", "Case 1: The broken robot", kTeal},
-    {"Car", "Case 2: The car chase", kRed},
-    {"Eggs", "Case 3: The hen's eggs", kYellow.mix(kOrange, 0.4)},
-    {"Bombs", "Case 4: Bombs in the room", kPurple},
-    {"Boat", "Case 5: The boat at sea", kBlue},
-    {"Train", "Case 6: The train", kGreen},
-};
-
-// What each level card says, per case: A is a puzzle, B a quiz, C the action.
-const char* kActionLabels[6] = {"Robots!", "Car chase", "Eggs", "Bombs", "Boat", "Train"};
+Rgba colourOf(int caseNumber) {
+    switch (caseOf(caseNumber).colour) {
+        case game::CaseColour::Teal:
+            return kTeal;
+        case game::CaseColour::Red:
+            return kRed;
+        case game::CaseColour::Amber:
+            return kYellow.mix(kOrange, 0.4);
+        case game::CaseColour::Purple:
+            return kPurple;
+        case game::CaseColour::Blue:
+            return kBlue;
+        case game::CaseColour::Green:
+            return kGreen;
+    }
+    return kInk;
+}
 
 // What a card's picture shows of its case: the case itself, or the kind of level.
 enum class CardPicture { Story, Puzzle, Quiz, Action };
@@ -81,7 +84,6 @@ void drawAction(const Canvas& c, int caseNumber, Box a) {
 void drawCard(Canvas& c, int caseNumber, const std::string& label, const std::string& badge,
               CardPicture picture) {
     double w = c.width(), h = c.height();
-    const CaseInfo& info = kCases[caseNumber - 1];
     c.roundedRect(5, 8, w - 10, h - 12, 26);
     c.fillWith(kInk.withAlpha(0.25));
     c.roundedRect(4, 4, w - 10, h - 12, 26);
@@ -124,7 +126,7 @@ void drawCard(Canvas& c, int caseNumber, const std::string& label, const std::st
     c.text(label, 14, h * 0.7, w - 28, h * 0.24, s);
     double r = std::min(w, h) * 0.14;
     c.ellipse(r + 4, r + 4, r, r);
-    c.fillPreserve(info.colour);
+    c.fillPreserve(colourOf(caseNumber));
     c.strokeWith(kInk, 4);
     TextStyle b;
     b.size = r * 1.3;
@@ -156,7 +158,7 @@ void drawSplash(Canvas& c) {
     for (int n = 1; n <= 6; ++n) {
         Box badge{int(402 + (n - 1) * 62), 440, 58, 58};
         c.ellipse(badge.x + 29, badge.y + 29, 29, 29);
-        c.fillPreserve(kCases[n - 1].colour.mix(kWhite, 0.5));
+        c.fillPreserve(colourOf(n).mix(kWhite, 0.5));
         c.strokeWith(kInk, 4);
         Saved s(c);
         c.ellipse(badge.x + 29, badge.y + 29, 25, 25);
@@ -176,7 +178,7 @@ void drawCaseMenuBackground(Canvas& c, int caseNumber) {
     cairo_rectangle(c.cr(), 0, 0, 960, 640);
     c.fillWith(kCream.withAlpha(0.3));
     c.roundedRect(70, 128, 884, 396, 34);
-    c.fillPreserve(kCases[caseNumber - 1].colour.mix(kWhite, 0.55).withAlpha(0.75));
+    c.fillPreserve(colourOf(caseNumber).mix(kWhite, 0.55).withAlpha(0.75));
     c.strokeWith(kInk.withAlpha(0.6), 4);
 }
 
@@ -221,10 +223,11 @@ void addMenuPictures(Catalogue& out) {
     out.add("tap.png", kTapHint, drawTapHint);
 
     // Case board
-    for (int n = 1; n <= 6; ++n)
-        out.add("game_" + std::to_string(n) + "_btn.png", kCaseButton, [n](Canvas& c) {
-            drawCard(c, n, kCases[n - 1].shortName, std::to_string(n), CardPicture::Story);
-        });
+    for (const game::CaseDefinition& info : game::playedCases().cases())
+        out.add("game_" + std::to_string(info.number) + "_btn.png", kCaseButton,
+                [n = info.number](Canvas& c) {
+                    drawCard(c, n, caseOf(n).shortName, std::to_string(n), CardPicture::Story);
+                });
     out.add("case_closed.png", kCaseButton, drawClosedStamp);
     out.add("game_lock_btn.png", kCaseButton, drawLock);
     for (int f = 1; f <= 4; ++f) {
@@ -236,17 +239,19 @@ void addMenuPictures(Catalogue& out) {
 
     // Case menus
     out.add("game_x_lock.png", kLevelButton, drawLock);
-    for (int n = 1; n <= 6; ++n) {
+    for (const game::CaseDefinition& info : game::playedCases().cases()) {
+        const int n = info.number;
         std::string prefix = "game_" + std::to_string(n);
         out.add(prefix + "_menu_bg.png", kScreen, [n](Canvas& c) { drawCaseMenuBackground(c, n); });
         out.add(prefix + "_title.png", kCaseTitle,
-                [n](Canvas& c) { drawTitle(c, kCases[n - 1].title, "", kCases[n - 1].colour); });
+                [n](Canvas& c) { drawTitle(c, caseOf(n).title, "", colourOf(n)); });
         out.add(prefix + "_a.png", kLevelButton,
                 [n](Canvas& c) { drawCard(c, n, "Puzzle", "A", CardPicture::Puzzle); });
         out.add(prefix + "_b.png", kLevelButton,
                 [n](Canvas& c) { drawCard(c, n, "Find it", "B", CardPicture::Quiz); });
-        out.add(prefix + "_c.png", kLevelButton,
-                [n](Canvas& c) { drawCard(c, n, kActionLabels[n - 1], "C", CardPicture::Action); });
+        out.add(prefix + "_c.png", kLevelButton, [n](Canvas& c) {
+            drawCard(c, n, caseOf(n).actionLabel, "C", CardPicture::Action);
+        });
     }
 }
 
