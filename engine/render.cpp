@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/stage_signature.h"
 
 namespace engine {
 
@@ -14,6 +16,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, Engine& engine, Surfaces su
 StageRenderer::~StageRenderer() {
     for (auto& [key, t] : textures_)
         if (t) SDL_DestroyTexture(t);
+    if (frame_) SDL_DestroyTexture(frame_);
 }
 
 SDL_Texture* StageRenderer::imageTexture(const std::string& file) {
@@ -74,12 +77,7 @@ Box StageRenderer::storedPart(const Image& image) {
     return {f.x * kx, f.y * ky, f.cw * kx, f.ch * ky};
 }
 
-void StageRenderer::drawObject(const DisplayObject& object) {
-    if (object.effectiveAlpha() <= 0) return;
-    if (object.kind() == DisplayObject::Kind::Group) {
-        for (const auto& child : static_cast<const Group&>(object).children()) drawObject(*child);
-        return;
-    }
+void StageRenderer::drawLeaf(const DisplayObject& object, double alpha) {
     const bool image = object.kind() == DisplayObject::Kind::Image;
     SDL_Texture* texture = image ? imageTexture(static_cast<const Image&>(object).file())
                                  : textTexture(static_cast<const Text&>(object));
@@ -100,7 +98,7 @@ void StageRenderer::drawObject(const DisplayObject& object) {
     const SDL_FRect dst{static_cast<float>(centre.x + offset.x - dw / 2),
                         static_cast<float>(centre.y + offset.y - dh / 2), static_cast<float>(dw),
                         static_cast<float>(dh)};
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(object.effectiveAlpha() * 255)));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, o.degrees(), nullptr,
                       o.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -135,22 +133,124 @@ void StageRenderer::prepareTextures(double sliceMs) {
     }
 }
 
+void StageRenderer::collectItems(const DisplayObject& object, std::vector<Item>& out) const {
+    const double alpha = object.effectiveAlpha();
+    if (alpha <= 0) return;
+    if (object.kind() != DisplayObject::Kind::Group) {
+        out.push_back({&object, alpha, lookOf(object, alpha)});
+        return;
+    }
+    for (const auto& child : static_cast<const Group&>(object).children()) {
+        const double veil = engine_.director().veil();
+        // Under a veil of full black nothing of the scenes shows: the first frame of a fade
+        // draws only what lies over it.
+        if (child != engine_.director().layer() || veil < 1) collectItems(*child, out);
+        if (child == engine_.director().layer() && veil > 0)
+            out.push_back({nullptr, veil, lookOfVeil(veil)});
+    }
+}
+
+std::vector<StageRenderer::Item> StageRenderer::items() const {
+    std::vector<Item> out;
+    collectItems(*engine_.root(), out);
+    return out;
+}
+
+void StageRenderer::drawItem(const Item& item) {
+    if (item.object) return drawLeaf(*item.object, item.alpha);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, static_cast<Uint8>(std::lround(item.alpha * 255)));
+    const SDL_Rect all{0, 0, kWidth, kHeight};
+    SDL_RenderFillRect(renderer_, &all);
+}
+
+Box StageRenderer::boxOf(const Item& item) const {
+    return item.object ? item.object->bounds() : Box{0, 0, kWidth, kHeight};
+}
+
+Box StageRenderer::changedBox(const std::vector<Item>& shown,
+                              const std::vector<std::uint64_t>& looks) {
+    std::size_t head = 0, tail = 0;
+    const std::size_t n = looks.size(), m = lastLooks_.size();
+    while (head < n && head < m && looks[head] == lastLooks_[head]) ++head;
+    while (tail < n - head && tail < m - head && looks[n - 1 - tail] == lastLooks_[m - 1 - tail])
+        ++tail;
+    double left = kWidth, top = kHeight, right = 0, bottom = 0;
+    auto add = [&](const Box& b) {
+        left = std::min(left, b.x);
+        top = std::min(top, b.y);
+        right = std::max(right, b.x + b.w);
+        bottom = std::max(bottom, b.y + b.h);
+    };
+    for (std::size_t i = head; i < n - tail; ++i) add(boxOf(shown[i]));
+    for (std::size_t i = head; i < m - tail; ++i) add(lastBoxes_[i]);
+    // A pixel of room on each side for the smoothing of a picture's edge.
+    const int x0 = std::max(0, static_cast<int>(std::floor(left)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(top)) - 1);
+    const int x1 = std::min(kWidth, static_cast<int>(std::ceil(right)) + 1);
+    const int y1 = std::min(kHeight, static_cast<int>(std::ceil(bottom)) + 1);
+    return {static_cast<double>(x0), static_cast<double>(y0),
+            static_cast<double>(std::max(0, x1 - x0)), static_cast<double>(std::max(0, y1 - y0))};
+}
+
+void StageRenderer::drawInto(const Box& area, const std::vector<Item>& shown) {
+    const SDL_Rect box{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                       static_cast<int>(area.h)};
+    SDL_RenderSetClipRect(renderer_, &box);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &box);
+    const SDL_FRect within{static_cast<float>(box.x), static_cast<float>(box.y),
+                           static_cast<float>(box.w), static_cast<float>(box.h)};
+    for (const Item& item : shown) {
+        const Box b = boxOf(item);
+        const SDL_FRect itemBox{static_cast<float>(b.x), static_cast<float>(b.y),
+                                static_cast<float>(b.w) + 1, static_cast<float>(b.h) + 1};
+        if (SDL_HasIntersectionF(&within, &itemBox)) drawItem(item);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void StageRenderer::draw() {
     dropReleasedTextures();
+    const std::vector<Item> shown = items();
+    std::vector<std::uint64_t> looks;
+    std::vector<Box> boxes;
+    for (const Item& item : shown) {
+        looks.push_back(item.look);
+        boxes.push_back(boxOf(item));
+    }
+    Box box = changedBox(shown, looks);
+    lastLooks_ = std::move(looks);
+    lastBoxes_ = std::move(boxes);
+    // A change over most of the screen (a new screen, a fade, a scrolling level) is drawn
+    // straight; keeping it would cost a copy more.
+    const bool small = box.w * box.h * 2 < kWidth * kHeight;
+    if (small && !frame_ && SDL_RenderTargetSupported(renderer_))
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   kWidth, kHeight);
+    const bool keep = small && frame_ && SDL_SetRenderTarget(renderer_, frame_) == 0;
+    if (keep) {
+        // The first small change after a large one draws the whole frame into the texture.
+        if (!frameKept_) box = {0, 0, kWidth, kHeight};
+        drawInto(box, shown);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    frameKept_ = keep;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const auto& layer = engine_.director().layer();
-    for (const auto& child : engine_.root()->children()) {
-        drawObject(*child);
-        if (child == layer && engine_.director().veil() > 0) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(
-                renderer_, 0, 0, 0,
-                static_cast<Uint8>(std::lround(engine_.director().veil() * 255)));
-            const SDL_Rect all{0, 0, kWidth, kHeight};
-            SDL_RenderFillRect(renderer_, &all);
-        }
+    if (!keep) {
+        for (const Item& item : shown) drawItem(item);
+        return;
     }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    // Shown pixel for pixel, the copy needs no smoothing, which costs a software driver.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_SetTextureScaleMode(frame_,
+                            sx == 1 && sy == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_Rect all{0, 0, kWidth, kHeight};
+    SDL_RenderCopy(renderer_, frame_, nullptr, &all);
 }
 
 }  // namespace engine

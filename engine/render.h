@@ -1,11 +1,16 @@
 #pragma once
 // Draws the stage with any SDL renderer: the window's, or a software renderer on a surface for
-// screenshots. One drawing path, so a headless screenshot shows what the window shows.
+// screenshots. One drawing path, so a headless screenshot shows what the window shows. Where the
+// renderer can draw into textures, the last frame is kept in one, and a frame where only a little
+// changed draws again only the part of the screen where it did, then copies the whole: a screen
+// where a glow moves costs that copy and the glow's box. The display list itself, and so the
+// dump, is not touched.
 
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/display.h"
 
@@ -35,9 +40,26 @@ class StageRenderer {
     // Makes textures of the pictures decoded ahead, for about `sliceMs` (at least one), so that
     // the screen that shows them draws its first frame at once.
     void prepareTextures(double sliceMs);
+    // The renderer's textures lost their pixels (a reset device): the kept frame is drawn anew.
+    void forgetKept() { frameKept_ = false; }
 
   private:
-    void drawObject(const DisplayObject& object);
+    // One thing drawn: a picture or a text at its opacity, or the fade veil (no object).
+    struct Item {
+        const DisplayObject* object;
+        double alpha;
+        std::uint64_t look;
+    };
+    std::vector<Item> items() const;
+    void collectItems(const DisplayObject& object, std::vector<Item>& out) const;
+    void drawItem(const Item& item);
+    // The box that holds every item that differs from the last frame's (by look, outside the
+    // run of items alike at either end); empty when nothing differs.
+    Box changedBox(const std::vector<Item>& shown, const std::vector<std::uint64_t>& looks);
+    Box boxOf(const Item& item) const;
+    // Draws the items that meet `box`, within it, into the kept frame.
+    void drawInto(const Box& box, const std::vector<Item>& shown);
+    void drawLeaf(const DisplayObject& object, double alpha);
     Box storedPart(const Image& image);
     SDL_Texture* imageTexture(const std::string& file);
     SDL_Texture* textTexture(const Text& text);
@@ -50,6 +72,10 @@ class StageRenderer {
     std::map<std::string, SDL_Texture*> textures_;
     std::deque<std::string> toUpload_;  // decoded ahead, no texture yet
     std::uint64_t imageGeneration_ = 0;
+    SDL_Texture* frame_ = nullptr;  // the last frame, where the renderer can draw into textures
+    bool frameKept_ = false;        // it holds the last frame drawn
+    std::vector<std::uint64_t> lastLooks_;  // what the last frame drew, bottom first
+    std::vector<Box> lastBoxes_;            // and where
 };
 
 }  // namespace engine

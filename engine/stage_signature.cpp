@@ -38,6 +38,13 @@ void addObject(Fingerprint& f, const DisplayObject& object) {
         for (const auto& child : static_cast<const Group&>(object).children()) addObject(f, *child);
         return;
     }
+    f.add(static_cast<std::int64_t>(lookOf(object, alpha)));
+}
+
+}  // namespace
+
+std::uint64_t lookOf(const DisplayObject& object, double alpha) {
+    Fingerprint f;
     f.add(static_cast<std::int64_t>(object.kind()));
     if (object.kind() == DisplayObject::Kind::Image) {
         f.add(static_cast<const Image&>(object).file());
@@ -51,9 +58,15 @@ void addObject(Fingerprint& f, const DisplayObject& object) {
     const Affine t = object.worldTransform();
     for (double v : {t.a, t.b, t.c, t.d, t.tx, t.ty, object.width(), object.height(), alpha})
         f.add(v);
+    return f.value();
 }
 
-}  // namespace
+std::uint64_t lookOfVeil(double veil) {
+    Fingerprint f;
+    f.add(std::string("veil"));
+    f.add(veil);
+    return f.value();
+}
 
 std::uint64_t stageSignature(Engine& engine) {
     Fingerprint f;

@@ -144,6 +144,11 @@ bool Window::handleEvent(Engine& engine, const SDL_Event& e) {
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 mustRedraw_ = true;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (stage_) stage_->forgetKept();
+            mustRedraw_ = true;
+            break;
         case SDL_FINGERDOWN:
             // With a logical size set, SDL hands finger positions over normalised to the
             // content area, so the bars lie outside 0 to 1.
