@@ -165,7 +165,8 @@ void washingLine(const Canvas& c, const std::vector<Box>& things, int groundY) {
 void addOptionQuiz(Catalogue& out, const OptionQuiz& quiz) {
     std::string prefix = "game_" + std::to_string(quiz.caseNumber) + "_b_";
     out.add(prefix + "bg.png", {quiz.picture.w, quiz.picture.h}, [quiz](Canvas& c) {
-        drawPlace(c, placeOfCase(quiz.caseNumber), {0, 0, quiz.picture.w, quiz.picture.h});
+        drawPlace(c, placeOfCase(quiz.caseNumber), {0, 0, quiz.picture.w, quiz.picture.h},
+                  View::CornerFree);
         // a soft patch of shade under each hidden thing that stands on the ground, so it stands
         // in the picture; a thing up in the sky hangs from a washing line instead
         std::vector<Box> hanging;

@@ -290,9 +290,12 @@ void drawPlace(const Canvas& c, Place place, Box a, View view) {
         c.fillWith(kInk.withAlpha(0.25));
     } else {
         if (view != View::Backdrop) {
-            sun(c, a.x + a.w * 0.86, a.y + a.h * 0.15, a.h * 0.07);
+            // the sun and the small cloud change places where the corner is taken
+            const bool cornerFree = view == View::CornerFree;
+            const double sunX = cornerFree ? 0.58 : 0.86, cloudX = cornerFree ? 0.86 : 0.58;
+            sun(c, a.x + a.w * sunX, a.y + a.h * 0.15, a.h * 0.07);
             drawCloud(c, a.x + a.w * 0.2, a.y + a.h * 0.14, a.h * 0.2);
-            drawCloud(c, a.x + a.w * 0.58, a.y + a.h * 0.1, a.h * 0.15);
+            drawCloud(c, a.x + a.w * cloudX, a.y + a.h * 0.1, a.h * 0.15);
         }
         if (place == Place::Harbour) {
             waves(c, a, gy, look.ground, 8);

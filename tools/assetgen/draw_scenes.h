@@ -11,9 +11,10 @@ enum class Place { Office, ToyShop, Farm, HenYard, Room, Harbour, Station };
 // The place where case n (1 to 6) happens.
 Place placeOfCase(int caseNumber);
 
-// How much of a place to show: its usual view, the view where its action level happens, or
-// only its sky, walls and ground for a picture that brings its own things.
-enum class View { Usual, Action, Backdrop };
+// How much of a place to show: its usual view, the view where its action level happens, only its
+// sky, walls and ground for a picture that brings its own things, or the usual view with the sun
+// clear of the top-right corner, where an option quiz shows the card of what to find.
+enum class View { Usual, Action, Backdrop, CornerFree };
 
 void drawPlace(const Canvas& c, Place place, Box area, View view = View::Usual);
 
