@@ -8,6 +8,8 @@
 
 #include "engine/engine.h"
 #include "engine/scene_registry.h"
+#include "game/level_kind.h"
+#include "game/scene_names.h"
 #include "game/screen.h"
 
 namespace app {
@@ -24,6 +26,15 @@ template <typename ScreenT, typename Rows, typename NameOf>
 void registerFamily(engine::SceneRegistry& registry, const Rows& rows, NameOf nameOf) {
     registerFamily<ScreenT>(registry, rows, nameOf,
                             [](const auto&) { return std::function<void(engine::Engine&)>(); });
+}
+
+// A family of level screens, one row per case: each row is its case's level of `kind`.
+template <typename ScreenT, typename Rows, typename... LoadOf>
+void registerLevelFamily(engine::SceneRegistry& registry, const Rows& rows, game::LevelKind kind,
+                         LoadOf... loadOf) {
+    registerFamily<ScreenT>(
+        registry, rows, [kind](const auto& row) { return scenes::level(row.caseNumber, kind); },
+        loadOf...);
 }
 
 }  // namespace app

@@ -229,12 +229,8 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
 };
 
 void registerMembers(engine::SceneRegistry& registry, std::span<const ScrollingMember> members) {
-    app::registerFamily<ScrollingLevel>(
-        registry, members,
-        [](const ScrollingMember& member) {
-            return scenes::level(member.caseNumber, LevelKind::C);
-        },
-        [](const ScrollingMember& member) {
+    app::registerLevelFamily<ScrollingLevel>(
+        registry, members, LevelKind::C, [](const ScrollingMember& member) {
             // Every entry starts a world of its own; the leave routine stops it.
             return [gravity = member.gravity](engine::Engine& e) {
                 e.physics().start();

@@ -88,9 +88,7 @@ class RotationPuzzle : public PuzzleFrame {
 }  // namespace
 
 void registerRotationPuzzles(engine::SceneRegistry& registry) {
-    app::registerFamily<RotationPuzzle>(registry, kRotationPuzzles, [](const RotationRow& row) {
-        return scenes::level(row.caseNumber, LevelKind::A);
-    });
+    app::registerLevelFamily<RotationPuzzle>(registry, kRotationPuzzles, LevelKind::A);
 }
 
 }  // namespace levels

@@ -95,9 +95,7 @@ class SlidingPuzzle : public PuzzleFrame {
 }  // namespace
 
 void registerSlidingPuzzles(engine::SceneRegistry& registry) {
-    app::registerFamily<SlidingPuzzle>(registry, kSlidingPuzzles, [](const SlidingRow& row) {
-        return scenes::level(row.caseNumber, LevelKind::A);
-    });
+    app::registerLevelFamily<SlidingPuzzle>(registry, kSlidingPuzzles, LevelKind::A);
 }
 
 }  // namespace levels

@@ -103,9 +103,7 @@ class SwapPuzzle : public PuzzleFrame {
 }  // namespace
 
 void registerSwapPuzzles(engine::SceneRegistry& registry) {
-    app::registerFamily<SwapPuzzle>(registry, kSwapPuzzles, [](const SwapRow& row) {
-        return scenes::level(row.caseNumber, LevelKind::A);
-    });
+    app::registerLevelFamily<SwapPuzzle>(registry, kSwapPuzzles, LevelKind::A);
 }
 
 }  // namespace levels

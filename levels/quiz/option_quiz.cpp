@@ -109,9 +109,7 @@ class OptionQuiz : public QuizFrame {
 }  // namespace
 
 void registerOptionQuizzes(engine::SceneRegistry& registry) {
-    app::registerFamily<OptionQuiz>(registry, kOptionQuizzes, [](const OptionQuizRow& row) {
-        return scenes::level(row.caseNumber, LevelKind::B);
-    });
+    app::registerLevelFamily<OptionQuiz>(registry, kOptionQuizzes, LevelKind::B);
 }
 
 }  // namespace levels

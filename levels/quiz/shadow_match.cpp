@@ -136,9 +136,7 @@ class ShadowMatch : public QuizFrame {
 }  // namespace
 
 void registerShadowMatches(engine::SceneRegistry& registry) {
-    app::registerFamily<ShadowMatch>(registry, kShadowMatches, [](const ShadowMatchRow& row) {
-        return scenes::level(row.caseNumber, LevelKind::B);
-    });
+    app::registerLevelFamily<ShadowMatch>(registry, kShadowMatches, LevelKind::B);
 }
 
 }  // namespace levels
