@@ -219,8 +219,8 @@ class SteerBetweenBombs {
 };
 
 // The boat steered as a young child does: only the nearest bomb still coming counts. When it
-// comes within reach and lies in the boat's way, one tap moves the boat just clear of it, to the
-// nearer side that has room; nothing else is looked at.
+// comes within reach and lies in the boat's way, the child takes a moment, then one tap moves the
+// boat just clear of it, to the nearer side that has room; nothing else is looked at.
 class DodgeNearestBomb {
   public:
     std::string operator()(const Dumped& d) {
@@ -236,11 +236,12 @@ class DodgeNearestBomb {
         const double up = y - clear, down = y + clear;
         const bool upFits = up >= kHighest, downFits = down <= kLowest;
         target_ = upFits && (!downFits || target_ - up <= down - target_) ? up : down;
-        return tapAt(kSeaTapX, target_);
+        return "wait " + std::to_string(kReactionMs) + "\n" + tapAt(kSeaTapX, target_);
     }
 
   private:
-    static constexpr double kReach = 250;  // about a third of a second ahead
+    static constexpr double kReach = 400;  // about half a second ahead
+    static constexpr int kReactionMs = 200;
     static constexpr double kMargin = 6;
     static constexpr double kHighest = 150, kLowest = 461;  // where a tap can send the boat
     static constexpr double kSeaTapX = 400;                 // clear of the back button

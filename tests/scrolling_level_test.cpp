@@ -259,8 +259,15 @@ TEST(ScrollingLevels, ObstaclesLieOnTheirCourseAtTheirHeights) {
         engine::Random random;
         random.seed(g.game.engine().device().wallClockSeconds());
         for (int i = 0; i < 3; ++i) random.between(0, 1);
-        for (int k = 1; k <= kObstacles; ++k)
-            EXPECT_EQ(g.centreOf(g.obstacle(k)).y, random.between(150, 452)) << k;
+        // Bomb 12 follows bomb 11 by 500 points, under a second at the level's speed there: it
+        // keeps bomb 11's height, so one lane passes both.
+        double previous = 0;
+        for (int k = 1; k <= kObstacles; ++k) {
+            const double drawn = random.between(150, 452);
+            const double expected = k == 12 ? previous : drawn;
+            EXPECT_EQ(g.centreOf(g.obstacle(k)).y, expected) << k;
+            previous = expected;
+        }
         EXPECT_EQ(g.box(g.obstacle(1)).x, 1500);
         EXPECT_EQ(g.box(g.obstacle(19)).x, 24560);
     }

@@ -65,6 +65,7 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
             auto picture = centred(m_.obstacle, m_.courseLeft[k], m_.courseTop[k]);
             if (m_.heights != Heights::Course)
                 picture->y = random.between(m_.lowestCentreY, m_.highestCentreY);
+            if (k > 0 && sharesLane(k)) picture->y = course_.back().y;
             course_.push_back({picture->x, picture->y});
             engine::Body b = body(picture, obstacleDef);
             b.onContact(contact);
@@ -146,8 +147,7 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
     void scrollStep() {
         for (Piece& piece : scenery_) piece.picture->x -= piece.speed;
         distance_ += speed_;
-        for (const SpeedBand& band : m_.speedBands)
-            if (distance_ >= band.distance) speed_ = band.speed;
+        speed_ = speedAt(distance_);
         control_->stepped(distance_);
         travelled_ += speed_;
         // Every obstacle's place comes from its course, so nothing but the course moves it.
@@ -159,6 +159,22 @@ class ScrollingLevel : public LevelFrame, private ScrollStage {
             if (piece.picture->x <= kWrapAt) piece.picture->x = kWrapTo;
         if (m_.counted) showCount(countedNow());
         if (distance_ >= m_.winDistance) won();
+    }
+
+    // Obstacle k (from 0) comes so soon after the one before, at the speed the level has when it
+    // gets there, that it keeps that one's lane.
+    bool sharesLane(int k) const {
+        if (m_.sharedLaneSteps == 0) return false;
+        const double gap = m_.courseLeft[k] - m_.courseLeft[k - 1];
+        return gap < m_.sharedLaneSteps * speedAt(m_.courseLeft[k]);
+    }
+
+    // The speed once the level has scrolled `distance`.
+    int speedAt(double distance) const {
+        int speed = m_.startSpeed;
+        for (const SpeedBand& band : m_.speedBands)
+            if (distance >= band.distance) speed = band.speed;
+        return speed;
     }
 
     int countedNow() const {

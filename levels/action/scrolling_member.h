@@ -98,6 +98,10 @@ struct ScrollingMember {
     // The counter's picture ("box": "count_box.png"), nullptr for none: it counts the obstacles
     // defused where the control defuses them, else those left behind the vehicle.
     const char* counted = nullptr;
+    // An obstacle drawn at a height that reaches the vehicle within this many steps of the one
+    // before keeps that one's height, so the lane that passes one passes both: a child who dodges
+    // only the nearest has time to. 0: every obstacle keeps its own height.
+    int sharedLaneSteps = 0;
 };
 
 extern const std::array<ScrollingMember, 3> kScrollingLevels;

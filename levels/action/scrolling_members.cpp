@@ -104,6 +104,7 @@ const std::array<ScrollingMember, 3> kScrollingLevels = {{
         .worldAtCrash = WorldAtCrash::PausedAfterDelay,
         .crashDelayMs = 500,
         .winDelayMs = 500,
+        .sharedLaneSteps = 30,
     },
     {
         .caseNumber = 6,
