@@ -153,10 +153,12 @@ struct PreparedGame {
             registry.add(name, {nullptr, [&plan](engine::Engine& e) {
                                     return std::make_unique<Showing>(e, plan);
                                 }});
-        engine = std::make_unique<engine::Engine>(
-            registry, mixer,
-            engine::DeviceSettings{folder.path.string(), folder.path.string(), "device", 0, true},
-            engine::EngineConfig{false, {}, budget});
+        engine::DeviceSettings device;
+        device.documentsDir = device.resourceDir = folder.path.string();
+        device.clockSeconds = 0;
+        device.virtualClock = true;
+        engine = std::make_unique<engine::Engine>(registry, mixer, device,
+                                                  engine::EngineConfig{false, {}, budget});
         engine->director().setLeftoverReport([](const std::string& scene, const std::string& what) {
             ADD_FAILURE() << scene << " left " << what;
         });
