@@ -14,6 +14,7 @@
 #include "draw_props.h"
 #include "draw_scenes.h"
 #include "draw_vehicles.h"
+#include "game/case_table.h"
 #include "line_things.h"
 #include "palette.h"
 
@@ -490,15 +491,10 @@ const LineArt* lineArtOf(const std::string& picture) {
 
 }  // namespace
 
-std::string thanksPicture(int caseNumber) {
-    static const char* const kThanks[6] = {"duck_conv.png", "pig_conv.png", "hen_conv.png",
-                                           "rino_conv.png", "fox_conv.png", "bear_conv.png"};
-    return kThanks[caseNumber - 1];
-}
+std::string thanksPicture(int caseNumber) { return game::playedCases().at(caseNumber).thanks; }
 
 std::string caseConversationBackground(int caseNumber) {
-    return caseNumber == 1 ? "game_1_b_conv_bg.png"
-                           : "game_" + std::to_string(caseNumber) + "_conv.png";
+    return game::playedCases().at(caseNumber).conversation;
 }
 
 bool addConversationPictures(Catalogue& out, const Story& story, std::string* error) {
@@ -528,7 +524,8 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
                            moodOf(cases::pictureLook(row.who, row.size)));
         });
     addFacePictures(out);
-    for (int n = 1; n <= 6; ++n) {
+    for (const game::CaseDefinition& c : game::playedCases().cases()) {
+        const int n = c.number;
         Line line;
         const std::string thanks = thanksPicture(n);
         if (!lineOf(story, thanks, &line, error)) return false;
@@ -545,10 +542,10 @@ bool addConversationPictures(Catalogue& out, const Story& story, std::string* er
     }
     // Backgrounds: the level A and B conversations happen at the case's place, level C's at the
     // place of the action.
-    for (int n = 1; n <= 6; ++n) {
-        std::string first = caseConversationBackground(n);
-        std::string second =
-            n == 1 ? "game_1_c_conv_bg.png" : "game_" + std::to_string(n) + "_c_conv.png";
+    for (const game::CaseDefinition& c : game::playedCases().cases()) {
+        const int n = c.number;
+        const std::string first = c.conversation;
+        const std::string second = c.actionConversation;
         out.add(first, kScreen, [n](Canvas& c) {
             drawConversationPlace(c, n, false, {0, 0, 960, 640});
         });

@@ -155,7 +155,7 @@ void drawSplash(Canvas& c) {
     sub.colour = kInk;
     c.text("and the six cases", title.x + 20, title.y + 150, title.w - 40, 60, sub);
     // the six cases in a row of badges
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= game::playedCases().count(); ++n) {
         Box badge{int(402 + (n - 1) * 62), 440, 58, 58};
         c.ellipse(badge.x + 29, badge.y + 29, 29, 29);
         c.fillPreserve(colourOf(n).mix(kWhite, 0.5));

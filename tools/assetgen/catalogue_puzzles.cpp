@@ -6,6 +6,7 @@
 #include "case_art.h"
 #include "catalogue.h"
 #include "draw_controls.h"
+#include "game/case_table.h"
 #include "levels/puzzle/puzzle_layout.h"
 #include "palette.h"
 
@@ -52,9 +53,9 @@ void addCuts(Catalogue& out, int caseNumber, const std::vector<Cut>& cuts) {
 
 void addPuzzlePictures(Catalogue& out) {
     out.add("game_bg.png", kScreen, [](Canvas& c) { drawLevelFrame(c, true); });
-    for (int n = 1; n <= 6; ++n)
-        out.add("game_" + std::to_string(n) + "_a_preview.png", kScreen,
-                [n](Canvas& c) { c.blitFrom(puzzlePreview(n), 0, 0); });
+    for (const game::CaseDefinition& c : game::playedCases().cases())
+        out.add("game_" + std::to_string(c.number) + "_a_preview.png", kScreen,
+                [n = c.number](Canvas& canvas) { canvas.blitFrom(puzzlePreview(n), 0, 0); });
 
     // Swap puzzles
     addCuts(out, 1, gridCuts("game_1_a", levels::layout::kSwapCase1, kSwapTile1, 9));

@@ -6,6 +6,7 @@
 
 #include "case/conversation.h"
 #include "case/line_looks.h"
+#include "game/case_table.h"
 #include "palette.h"
 
 namespace assetgen {
@@ -81,7 +82,8 @@ std::vector<Panel> panelsInPlayOrder() {
     const auto intros = cases::storyIntros(), cIntros = cases::levelCIntros();
     const auto ends = cases::endScreens();
     std::vector<Panel> panels;
-    for (int n = 1; n <= 6; ++n) {
+    for (const game::CaseDefinition& c : game::playedCases().cases()) {
+        const int n = c.number;
         auto ofCase = [n](const cases::ConversationScript& s) {
             return s.scene.rfind("game_" + std::to_string(n) + "_", 0) == 0;
         };
