@@ -103,7 +103,8 @@ void Director::afterEvent() {
         fadingOut_ = nullptr;
     }
     retired_.clear();
-    if (firstFrame_ && current_) {
+    const bool firstFrame = firstFrame_ && current_;
+    if (firstFrame) {
         firstFrame_ = false;
         // What it shows at once, for the next time a screen can lead to it.
         if (engine_.images().preparing()) {
@@ -116,8 +117,12 @@ void Director::afterEvent() {
             engine_.firstPictures().learn(currentName_, shown);
         }
     }
+    // The next screens' pictures are decoded from the new screen's first frame on, not only
+    // after its fade; once the fade is over, the old screen's pictures are let go too.
     if (switched_ && !fading()) {
         switched_ = false;
+        settlePictures();
+    } else if (firstFrame) {
         settlePictures();
     }
 }

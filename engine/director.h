@@ -48,7 +48,7 @@ class Director {
     // Called by the engine after every event and frame.
     void afterEvent();
     // Hands the pictures of the scenes the shown one can lead to to the picture library to
-    // decode ahead, as it does after every switch once the library prepares.
+    // decode ahead, as it does from the first frame of every screen once the library prepares.
     void prepareAhead();
 
     // What a scene left behind after its teardown. By default a message on stderr; the test

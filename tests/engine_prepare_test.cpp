@@ -120,9 +120,9 @@ class Showing : public engine::Scene {
         mayLeadTo(plan.next);
     }
     ~Showing() override { teardown(); }
-    void leaveFor(const std::string& next) {
+    void leaveFor(const std::string& next, engine::Effect effect = engine::Effect::None) {
         teardown();
-        goTo(next);
+        goTo(next, effect);
     }
 };
 
@@ -244,6 +244,22 @@ TEST(PreparedPictures, TheNextScenesFirstPicturesAreDecodedAheadAndTheSwitchDeco
     EXPECT_EQ(count(later, "missing picture"), 1) << later;
     EXPECT_EQ(count(later, "gone.png"), 1) << later;
     EXPECT_EQ(images.decodes().here, 2) << "every switch found its pictures ready but the missing";
+}
+
+// A switch with a fade hands the new screen's next scenes to the worker at its first frame,
+// while the old screen still fades out beneath, not only once the fade is over.
+TEST(PreparedPictures, AFadingSwitchPreparesFromItsFirstFrame) {
+    PreparedGame game(1 << 20);
+    game.engine->preparePictures();
+    game.showAndPrepare("old");
+    static_cast<Showing*>(game.engine->director().current())->leaveFor("hub", engine::Effect::Fade);
+    game.frame();
+    game.images().waitForPreparation();
+    game.frame();
+    ASSERT_TRUE(game.engine->director().fading());
+    for (const char* file : {"l1.png", "l2.png", "r1.png"})
+        EXPECT_TRUE(game.images().decoded(file)) << file;
+    EXPECT_TRUE(game.images().holds("old.png")) << "still shown by the fade";
 }
 
 TEST(PreparedPictures, WhatARunSawOnAFirstFrameIsPreparedTheNextTime) {
