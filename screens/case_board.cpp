@@ -46,6 +46,14 @@ std::string entryScene(int caseNumber, bool firstVisit) {
     return firstVisit ? scenes::storyIntro(caseNumber) : scenes::caseMenu(caseNumber);
 }
 
+// The newest case the save reads open; the save always reads case 1 open.
+int newestOpenCase(const store::Flags& cases) {
+    int newest = 1;
+    for (const BoardRow& row : boardRows(game::playedCases()))
+        if (cases.find(row.row.name) == 1) newest = row.open;
+    return newest;
+}
+
 class CaseBoard : public ExitDialogScreen {
   public:
     explicit CaseBoard(engine::Engine& engine)
@@ -85,13 +93,10 @@ class CaseBoard : public ExitDialogScreen {
         openAudio(plan);
 
         // The save always reads case 1 open, so some case always has the glow.
-        int newest = 1;
         const store::Flags cases = progress().read(store::Table::GameMenu);
         for (const BoardRow& row : boardRows(game::playedCases()))
-            if (cases.find(row.row.name) == 1) {
-                open(row);
-                newest = row.open;
-            }
+            if (cases.find(row.row.name) == 1) open(row);
+        const int newest = newestOpenCase(cases);
         for (auto& frame : glow) {
             frame->x = cases_[newest - 1].boardSpot.x;
             frame->y = cases_[newest - 1].boardSpot.y;
@@ -108,7 +113,7 @@ class CaseBoard : public ExitDialogScreen {
         }
         enableBoard();
         consumeBackKey();
-        mayLeadTo(nextScenes(newest));
+        mayLeadTo(caseBoardLeadsTo(progress()));
     }
 
   private:
@@ -128,15 +133,6 @@ class CaseBoard : public ExitDialogScreen {
     void disableBoard() {
         for (auto& button : buttons_) disable(*button);
         disable(*back_);
-    }
-
-    // Where the open cases' buttons lead now, the newest case first.
-    std::vector<std::string> nextScenes(int newest) const {
-        const store::Flags intros = progress().read(store::Table::GameOne);
-        std::vector<std::string> scenes;
-        for (int n = newest; n >= 1; --n)
-            scenes.push_back(entryScene(n, intros.find(rows::intro(n).name) == 1));
-        return scenes;
     }
 
     // Into case N, reading its story as opened the first time.
@@ -162,6 +158,14 @@ class CaseBoard : public ExitDialogScreen {
 };
 
 }  // namespace
+
+std::vector<std::string> caseBoardLeadsTo(const store::ProgressStore& save) {
+    const store::Flags intros = save.read(store::Table::GameOne);
+    std::vector<std::string> scenes;
+    for (int n = newestOpenCase(save.read(store::Table::GameMenu)); n >= 1; --n)
+        scenes.push_back(entryScene(n, intros.find(rows::intro(n).name) == 1));
+    return scenes;
+}
 
 void registerCaseBoard(engine::SceneRegistry& registry) {
     app::registerScreen<CaseBoard>(registry, scenes::kCaseBoard, nullptr);

@@ -1,9 +1,12 @@
 #include "screens/splash.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/scene_names.h"
 #include "game/screen.h"
+#include "screens/case_board.h"
 
 namespace screens {
 
@@ -24,7 +27,11 @@ class Splash : public app::Screen {
         if (app::soundSettingOn(save)) mixer().playOnFreeChannel(sound_, 0);
 
         after(kDisplayMs, [this] { leave(scenes::kMainMenu, engine::Effect::Fade); });
-        mayLeadTo({scenes::kMainMenu});
+        // Shown this long, the splash prepares two screens ahead: the main menu, the board it
+        // leads to, and where the board's open cases lead.
+        std::vector<std::string> ahead = {scenes::kMainMenu, scenes::kCaseBoard};
+        for (std::string& next : caseBoardLeadsTo(save)) ahead.push_back(std::move(next));
+        mayLeadTo(ahead);
 
         // Until the main menu takes the back key over, it keeps the platform's own action.
         auto handle = std::make_shared<engine::Handle>();
