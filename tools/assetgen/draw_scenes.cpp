@@ -542,9 +542,10 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             c.ellipse(a.x + a.w * 0.5, a.y + a.h * 0.5, a.w * 0.06, a.h * 0.06);  // the pond
             outlined(c, kSky, 3);
             barn(c, a.x + a.w * 0.15, a.y + a.h * 0.26, a.w * 0.1);
-            drawTree(c, a.x + a.w * 0.5, a.y + a.h * 0.33, a.h * 0.24, kGreen);
+            // the tree's crown stays inside its turning piece
+            drawTree(c, a.x + a.w * 0.5, a.y + a.h * 0.33, a.h * 0.2, kGreen);
             for (int i = 0; i < 3; ++i) {
-                c.ellipse(a.x + a.w * (0.48 + 0.02 * i), a.y + a.h * (0.13 + 0.03 * (i % 2)), 5 * s,
+                c.ellipse(a.x + a.w * (0.48 + 0.02 * i), a.y + a.h * (0.17 + 0.03 * (i % 2)), 5 * s,
                           5 * s);
                 outlined(c, kRed, 2);
             }
@@ -596,14 +597,15 @@ void drawCaseStory(const Canvas& c, int n, Box a) {
             break;
         case 5: {  // the sea map: Fox's boat, the paint bombs, and the safe way home
             paperMap(c, a, kSky.mix(kBlue, 0.2));
-            for (auto [fx, fy] : {std::pair{0.2, 0.26}, {0.5, 0.26}, {0.8, 0.82}}) {  // islands
-                c.ellipse(a.x + a.w * fx, a.y + a.h * fy, a.w * 0.07, a.h * 0.06);
+            // islands, each whole inside its turning piece
+            for (auto [fx, fy] : {std::pair{0.2, 0.26}, {0.5, 0.26}, {0.8, 0.82}}) {
+                c.ellipse(a.x + a.w * fx, a.y + a.h * fy, a.w * 0.058, a.h * 0.055);
                 outlined(c, hex(0xf3d9a0), 3);
             }
             const std::pair<double, double> route[] = {
                 {0.35, 0.5}, {0.5, 0.62}, {0.35, 0.72}, {0.2, 0.32}};
             mapPath(c, a, route, kRed);
-            lighthouse(c, a.x + a.w * 0.2, a.y + a.h * 0.3, a.h * 0.2);
+            lighthouse(c, a.x + a.w * 0.2, a.y + a.h * 0.3, a.h * 0.16);
             prop(Prop::Flag, 0.46, 0.07, 0.08, 0.2);
             compass(c, a.x + a.w * 0.8, a.y + a.h * 0.22, a.h * 0.1);
             drawBoat(c, box(0.3, 0.43, 0.1, 0.14));
