@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/table_lines.h"
+
 namespace engine {
 
 std::optional<PictureFrames> readPictureFrames(const std::string& folder) {
@@ -24,10 +26,7 @@ std::optional<PictureFrames> readPictureFrames(const std::string& folder) {
     // The same bound as a PNG header's; nothing of a 960 x 640 game comes near it.
     constexpr int kLargest = 1 << 15;
     PictureFrames frames;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
+    forEachTableLine(in, [&](int number, std::istringstream& fields) {
         std::string name, rest;
         PictureFrame f;
         const bool read =
@@ -39,10 +38,10 @@ std::optional<PictureFrames> readPictureFrames(const std::string& folder) {
         if (!read || !inRange || !f.fits()) {
             std::cerr << path << " line " << number
                       << " is not FILE W H X Y CW CH with the rectangle inside W x H; skipped\n";
-            continue;
+            return;
         }
         frames[name] = f;
-    }
+    });
     return frames;
 }
 

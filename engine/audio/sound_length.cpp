@@ -10,6 +10,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/table_lines.h"
+
 namespace engine {
 
 namespace {
@@ -40,19 +42,16 @@ std::map<std::string, std::int64_t> readTable(const std::string& folder) {
         std::cerr << "no sound length table " << path << "; decoding the sounds to learn them\n";
         return lengths;
     }
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
+    forEachTableLine(in, [&](int number, std::istringstream& fields) {
         std::string name, rest;
         std::int64_t ms = -1;
         if (!(fields >> name >> ms) || ms < 0 || ms > kLongestMs || (fields >> rest)) {
             std::cerr << path << " line " << number << " is not NAME MS with MS from 0 to "
                       << kLongestMs << "; skipped\n";
-            continue;
+            return;
         }
         lengths[name] = ms;
-    }
+    });
     return lengths;
 }
 
