@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "sound_folder.h"
 #include "speech_pitch.h"
 
 namespace {
@@ -44,7 +45,7 @@ class AssetSounds : public ::testing::Test {
 
     // The file's samples as SDL_mixer plays them, interleaved; empty when it cannot be read.
     static std::vector<int16_t> samplesOf(const std::string& name) {
-        std::string path = std::string(DETECTIVE_ASSET_DIR) + "/" + name;
+        std::string path = soundFolder() + "/" + name;
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         EXPECT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
         if (!chunk) return {};

@@ -11,33 +11,38 @@
 #include <string>
 
 #include "engine/audio/sound_length.h"
+#include "sound_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SoundLengthTable, TheGeneratedTableMatchesTheDecodedSoundsWithoutAnAudioDevice) {
-    std::ifstream table(std::string(DETECTIVE_ASSET_DIR) + "/" + engine::kSoundLengthTable);
-    ASSERT_TRUE(table) << "the generator writes " << engine::kSoundLengthTable;
-    std::vector<std::pair<std::string, std::int64_t>> listed;
-    for (std::string line; std::getline(table, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string name;
-        std::int64_t ms = -1;
-        fields >> name >> ms;
-        listed.emplace_back(name, ms);
+TEST(SoundLengthTable, TheGeneratedTablesMatchTheDecodedSoundsWithoutAnAudioDevice) {
+    // The tunes' and effects' table, and the voices' of their own.
+    for (const std::string folder : {soundFolder(), soundFolder() + "/voices"}) {
+        std::ifstream table(folder + "/" + engine::kSoundLengthTable);
+        ASSERT_TRUE(table) << "the generator writes " << folder << "/" << engine::kSoundLengthTable;
+        std::vector<std::pair<std::string, std::int64_t>> listed;
+        for (std::string line; std::getline(table, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string name;
+            std::int64_t ms = -1;
+            fields >> name >> ms;
+            listed.emplace_back(name, ms);
+        }
+        ASSERT_FALSE(listed.empty()) << folder;
+        // Another case of this process may have decoded a sound already.
+        const bool deviceBefore = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+        for (const auto& [name, ms] : listed)
+            EXPECT_EQ(engine::soundLengthMs(folder + "/" + name), ms) << name;
+        if (!deviceBefore)
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u)
+                << "lengths from the table open no audio device";
+        for (const auto& [name, ms] : listed)
+            EXPECT_EQ(engine::decodedSoundLengthMs(folder + "/" + name), ms)
+                << name << " decodes to another length than the table says";
     }
-    ASSERT_FALSE(listed.empty());
-    // Another case of this process may have decoded a sound already.
-    const bool deviceBefore = SDL_WasInit(SDL_INIT_AUDIO) != 0;
-    for (const auto& [name, ms] : listed)
-        EXPECT_EQ(engine::soundLengthMs(std::string(DETECTIVE_ASSET_DIR) + "/" + name), ms) << name;
-    if (!deviceBefore)
-        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "lengths from the table open no audio device";
-    for (const auto& [name, ms] : listed)
-        EXPECT_EQ(engine::decodedSoundLengthMs(std::string(DETECTIVE_ASSET_DIR) + "/" + name), ms)
-            << name << " decodes to another length than the table says";
 }
 
 TEST(SoundLengthTable, ListedSoundsNeedNoFileAndOthersAreDecoded) {

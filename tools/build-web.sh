@@ -34,13 +34,13 @@ libraries_done=$(date +%s)
 # The assets are made by the desktop build's generator, which needs the host's cairo and pango;
 # the table of the pictures each scene shows at once by the desktop game itself.
 [ -f "$host/CMakeCache.txt" ] || cmake -S . -B "$host" >/dev/null
-cmake --build "$host" --target assets first_pictures icons -j"$jobs" >/dev/null
+cmake --build "$host" --target assets first_pictures icons sound_table -j"$jobs" >/dev/null
 
 out=$(cd "$out" && pwd)
 prefix=$out/deps/prefix
 # The page's copy of the assets, in formats that suit a download.
 started_fit=$(date +%s)
-sh tools/web/fit-assets.sh "$host/assets" "$out/game/assets" "$jobs"
+sh tools/web/fit-assets.sh "$host/assets" "$out/game/assets" "$jobs" "$(cd "$host" && pwd)/tools/assetgen/sound_table"
 fitted=$(date +%s)
 assets=$(cd "$out/game/assets" && pwd)
 icons=$(cd "$host/icons" && pwd)

@@ -1,16 +1,42 @@
 #!/bin/sh
 # Mirrors the generated assets for the web page, under the same names: pictures with a palette
-# chosen by pngquant at a quality where no loss shows (about a third of the bytes), everything
-# else as it is. A file is done again only when its source changed; files gone from the source
-# go from the copy. Without pngquant the pictures are copied as they are. DEST_DIR.stamp is
-# touched when anything changed, so the page is packed again.
-#   fit-assets.sh SOURCE_DIR DEST_DIR JOBS
+# chosen by pngquant at a quality where no loss shows (about a third of the bytes), sounds
+# encoded anew by lame at a bitrate that suits them (voices lower than tunes and effects), and
+# everything else as it is. The tables of sound lengths are written again from the new sounds by
+# SOUND_TABLE (the desktop build's sound_table). A file is done again only when its source
+# changed; files gone from the source go from the copy. Without pngquant the pictures, and
+# without lame or SOUND_TABLE the sounds, are copied as they are. DEST_DIR.stamp is touched when
+# anything changed, so the page is packed again.
+#   fit-assets.sh SOURCE_DIR DEST_DIR JOBS [SOUND_TABLE]
 set -eu
 source=$1
 dest=$2
 jobs=${3:-2}
+sound_table=${4:-}
+# Speech stays clear at 48 kbps; tunes and effects keep more of their highs. The mixer plays at
+# 44.1 kHz, so the sounds keep that rate rather than lame's lower pick for a low bitrate.
+png_options="--quality=90-100 --speed 3 --strip --skip-if-larger"
+voice_options="--resample 44.1 -b 48"
+tune_options="--resample 44.1 -b 64"
 
+quantise=pngquant
+if ! command -v pngquant >/dev/null 2>&1; then
+    echo "pngquant is not installed: the web page gets the pictures as they are" >&2
+    quantise=cp
+fi
+encode=lame
+if ! command -v lame >/dev/null 2>&1 || [ ! -x "$sound_table" ]; then
+    echo "lame or the sound table tool is missing: the web page gets the sounds as they are" >&2
+    encode=cp
+fi
+
+# Another way of fitting (other settings, a tool installed since) does every file again.
+recipe="$quantise $png_options; $encode $voice_options; $tune_options"
 mkdir -p "$dest"
+if [ "$(cat "$dest.recipe" 2>/dev/null)" != "$recipe" ]; then
+    find "$dest" -type f -delete
+    printf '%s\n' "$recipe" >"$dest.recipe"
+fi
 (cd "$dest" && find . -type f) | while read -r f; do
     [ -e "$source/$f" ] || { rm -f "$dest/$f"; : >"$dest.changed"; }
 done
@@ -19,28 +45,40 @@ done
 # Done: the copy carries its source's time.
 stale() { [ ! -e "$dest/$1" ] || [ "$source/$1" -nt "$dest/$1" ] || [ "$dest/$1" -nt "$source/$1" ]; }
 
-(cd "$source" && find . -type f ! -name '*.png') | while read -r f; do
-    if stale "$f"; then cp -p "$source/$f" "$dest/$f"; : >"$dest.changed"; fi
-done
+(cd "$source" && find . -type f ! -name '*.png' ! -name '*.mp3' ! -name sound_lengths.txt) |
+    while read -r f; do
+        if stale "$f"; then cp -p "$source/$f" "$dest/$f"; : >"$dest.changed"; fi
+    done
 
-if ! command -v pngquant >/dev/null 2>&1; then
-    echo "pngquant is not installed: the web page gets the pictures as they are" >&2
-    quantise="cp"
-else
-    quantise="pngquant"
-fi
-export source dest quantise
-(cd "$source" && find . -type f -name '*.png') | while read -r f; do
-    if stale "$f"; then printf '%s\n' "$f"; : >"$dest.changed"; fi
+export source dest quantise encode png_options voice_options tune_options
+(cd "$source" && find . -type f \( -name '*.png' -o -name '*.mp3' \)) | while read -r f; do
+    if stale "$f"; then
+        printf '%s\n' "$f"
+        : >"$dest.changed"
+        case $f in *.mp3) : >"$dest.sounds-changed" ;; esac
+    fi
 done | xargs -r -P "$jobs" -n 16 sh -c '
     for f in "$@"; do
+        case $f in
         # pngquant leaves the file alone where its quality cannot be met or it would grow.
-        if [ "$quantise" = cp ] || ! pngquant --quality=90-100 --speed 3 --strip --skip-if-larger \
-                --force --output "$dest/$f" "$source/$f" 2>/dev/null; then
-            cp "$source/$f" "$dest/$f"
-        fi
+        *.png) [ "$quantise" != cp ] &&
+            pngquant $png_options --force --output "$dest/$f" "$source/$f" 2>/dev/null ;;
+        ./voices/*) [ "$encode" != cp ] && lame --quiet --mp3input $voice_options "$source/$f" "$dest/$f" ;;
+        *) [ "$encode" != cp ] && lame --quiet --mp3input $tune_options "$source/$f" "$dest/$f" ;;
+        esac || cp "$source/$f" "$dest/$f"
         touch -r "$source/$f" "$dest/$f"
     done' fit
+
+# A table is written again when a sound beside it was done again.
+(cd "$source" && find . -type f -name sound_lengths.txt) | while read -r f; do
+    if stale "$f" || [ -e "$dest.sounds-changed" ]; then
+        cp "$source/$f" "$dest/$f"
+        if [ "$encode" != cp ]; then "$sound_table" "$dest/$(dirname "$f")"; fi
+        touch -r "$source/$f" "$dest/$f"
+        : >"$dest.changed"
+    fi
+done
+rm -f "$dest.sounds-changed"
 if [ -e "$dest.changed" ] || [ ! -e "$dest.stamp" ]; then
     rm -f "$dest.changed"
     touch "$dest.stamp"
