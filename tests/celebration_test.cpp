@@ -71,11 +71,13 @@ TEST(Celebration, ASolvedPuzzleBurstsOverItsThanks) {
         game.wait(600);
     }
     ASSERT_TRUE(game.find(p.character)) << "solved, the thanks shows";
+    // The jingle on channel 2 under the paused music, the cheer on channel 3, which a puzzle
+    // leaves free.
+    EXPECT_EQ(game.playing(2), "splash_sd.mp3");
+    EXPECT_EQ(game.playing(3), app::kCheerSound);
     game.wait(app::kCelebrationMs);
     EXPECT_GE(piecesBuilt(game), 24);
     EXPECT_EQ(piecesShown(game), 0);
-    // The jingle on channel 2 under the paused music, the cheer on channel 3, which a puzzle
-    // leaves free.
     ASSERT_TRUE(game.tapOn(p.characterTakesTap ? p.character : p.conversation));
     EXPECT_EQ(game.scene(), p.menu());
     EXPECT_EQ(piecesBuilt(game), 0);
