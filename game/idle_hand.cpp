@@ -6,8 +6,10 @@ namespace app {
 
 namespace {
 
-// One bob, down and up again, takes this many frames; the finger dips this far.
+// One tap of the finger takes this many frames: it rests for most of them, then dips this far.
+// Moving in two steps rather than every frame, the hand costs the window two redraws a tap.
 constexpr int kBobFrames = 27;
+constexpr int kRestFrames = 18;
 constexpr double kBobPoints = 14;
 
 }  // namespace
@@ -43,13 +45,11 @@ void IdleHand::point() {
     shownFrames_ = 0;
 }
 
-// Down and up again in even steps, as a finger tapping.
+// Up, then down for a moment, as a finger tapping.
 void IdleHand::bob() {
     if (!hand_->shown()) return;
-    const int phase = shownFrames_++ % kBobFrames;
-    const int half = kBobFrames / 2;
-    const double depth = phase <= half ? double(phase) / half : double(kBobFrames - phase) / half;
-    hand_->y = restY_ + kBobPoints * depth;
+    const bool down = shownFrames_++ % kBobFrames >= kRestFrames;
+    hand_->y = restY_ + (down ? kBobPoints : 0);
 }
 
 }  // namespace app
