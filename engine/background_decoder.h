@@ -7,6 +7,7 @@
 // there.
 
 #include <SDL_surface.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -42,7 +43,12 @@ class BasicBackgroundDecoder {
 
     explicit BasicBackgroundDecoder(Decode decode) : decode_(std::move(decode)) {
 #ifndef __EMSCRIPTEN__
-        worker_ = std::thread([this] { work(); });
+        // SDL keeps a failed decode's error text per thread; a thread SDL did not start hands
+        // it back itself, or it outlives the worker.
+        worker_ = std::thread([this] {
+            work();
+            SDL_TLSCleanup();
+        });
 #endif
     }
     // Lets the file being decoded finish, drops the waiting ones, frees what nobody took.
