@@ -14,7 +14,9 @@ if(NOT EXISTS "${icon_256}" OR NOT EXISTS "${icon_512}")
   message(FATAL_ERROR "DETECTIVE_WEB_ICONS must name the generated icons folder")
 endif()
 
+# The game looks for its font where a desktop has it; the page packs a copy there, cut down.
 set(FONT_DIR /usr/share/fonts/truetype/andika)
+set(DETECTIVE_WEB_FONTS ${FONT_DIR} CACHE PATH "The folder of the page's copy of the game's fonts")
 set_target_properties(detective PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${DETECTIVE_WEB_OUTPUT})
 target_link_options(detective PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=UTF8ToString
@@ -22,8 +24,8 @@ target_link_options(detective PRIVATE
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-functions.json"
   "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}/pixel_ratio.js"
   "SHELL:--preload-file ${DETECTIVE_WEB_ASSETS}@/assets"
-  "SHELL:--preload-file ${FONT_DIR}/Andika-Regular.ttf@${FONT_DIR}/Andika-Regular.ttf"
-  "SHELL:--preload-file ${FONT_DIR}/Andika-Bold.ttf@${FONT_DIR}/Andika-Bold.ttf")
+  "SHELL:--preload-file ${DETECTIVE_WEB_FONTS}/Andika-Regular.ttf@${FONT_DIR}/Andika-Regular.ttf"
+  "SHELL:--preload-file ${DETECTIVE_WEB_FONTS}/Andika-Bold.ttf@${FONT_DIR}/Andika-Bold.ttf")
 # The page is plain files: nothing fetched from anywhere but its own folder.
 add_custom_command(TARGET detective POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR} -DPAGE_DIR=${DETECTIVE_WEB_OUTPUT}
@@ -39,4 +41,5 @@ endif()
 set_property(TARGET detective APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/library-functions.json ${CMAKE_CURRENT_LIST_DIR}/pixel_ratio.js
   ${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_CURRENT_LIST_DIR}/service-worker.js
-  ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/stamp_page.cmake)
+  ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/stamp_page.cmake
+  ${DETECTIVE_WEB_FONTS}/Andika-Regular.ttf ${DETECTIVE_WEB_FONTS}/Andika-Bold.ttf)
