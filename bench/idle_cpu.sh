@@ -1,16 +1,30 @@
 #!/bin/sh
-# Idle CPU of the game in a window: starts it at SCENE under a virtual X server, lets the scene
-# settle, then reports the share of one core the process used over SECONDS with nothing touched.
+# The game's share of a core in a window while nothing is touched: starts it at SCENE under a
+# virtual X server, waits until the scene is built and SETTLE seconds more (4 by default), then
+# reports the share of one core the process used over SECONDS (10 by default).
 #   xvfb-run -a -s "-screen 0 960x640x24" bench/idle_cpu.sh build/detective main_menu 10
+#   xvfb-run -a -s "-screen 0 960x640x24" bench/idle_cpu.sh build/detective game_1_b_end 2 0.3
 set -eu
 game=$1
 scene=$2
 seconds=${3:-10}
+settle=${4:-4}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-SDL_AUDIODRIVER=dummy "$game" --data-dir "$work" --scene "$scene" >/dev/null 2>"$work/stderr" &
+SDL_AUDIODRIVER=dummy "$game" --data-dir "$work" --scene "$scene" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
-sleep 4
+# Counted from the scene's own console line, so the start-up's length does not move the window.
+tries=0
+until grep -qx "$scene" "$work/stdout"; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 300 ] || ! kill -0 "$pid" 2>/dev/null; then
+        echo "the game never showed $scene" >&2
+        cat "$work/stderr" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+sleep "$settle"
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 before=$(ticks)
 sleep "$seconds"
@@ -19,4 +33,4 @@ kill -TERM "$pid"
 wait "$pid" || true
 hz=$(getconf CLK_TCK)
 awk -v a="$after" -v b="$before" -v hz="$hz" -v s="$seconds" -v scene="$scene" \
-    'BEGIN { printf "idle CPU at %s: %.1f %% of a core\n", scene, (a - b) * 100 / hz / s }'
+    'BEGIN { printf "CPU at %s: %.1f %% of a core\n", scene, (a - b) * 100 / hz / s }'

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, Engine& engine, Surfaces surfaces)
-    : renderer_(renderer), engine_(engine), surfaces_(surfaces) {}
+StageRenderer::StageRenderer(SDL_Renderer* renderer, Engine& engine, Surfaces surfaces,
+                             Pixels pixels)
+    : renderer_(renderer), engine_(engine), surfaces_(surfaces), pixels_(pixels) {}
 
 StageRenderer::~StageRenderer() {
     for (auto& [key, t] : textures_)
@@ -211,7 +212,7 @@ void StageRenderer::drawInto(const Box& area, const std::vector<Item>& shown) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void StageRenderer::draw() {
+Box StageRenderer::draw() {
     dropReleasedTextures();
     const std::vector<Item> shown = items();
     std::vector<std::uint64_t> looks;
@@ -223,6 +224,13 @@ void StageRenderer::draw() {
     Box box = changedBox(shown, looks);
     lastLooks_ = std::move(looks);
     lastBoxes_ = std::move(boxes);
+    const Box all{0, 0, kWidth, kHeight};
+    if (pixels_ == Pixels::Kept) {
+        if (!frameKept_) box = all;
+        drawInto(box, shown);
+        frameKept_ = true;
+        return box;
+    }
     // A change over most of the screen (a new screen, a fade, a scrolling level) is drawn
     // straight; keeping it would cost a copy more.
     const bool small = box.w * box.h * 2 < kWidth * kHeight;
@@ -241,7 +249,7 @@ void StageRenderer::draw() {
     SDL_RenderClear(renderer_);
     if (!keep) {
         for (const Item& item : shown) drawItem(item);
-        return;
+        return all;
     }
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     // Shown pixel for pixel, the copy needs no smoothing, which costs a software driver.
@@ -249,8 +257,9 @@ void StageRenderer::draw() {
     SDL_RenderGetScale(renderer_, &sx, &sy);
     SDL_SetTextureScaleMode(frame_,
                             sx == 1 && sy == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    const SDL_Rect all{0, 0, kWidth, kHeight};
-    SDL_RenderCopy(renderer_, frame_, nullptr, &all);
+    const SDL_Rect whole{0, 0, kWidth, kHeight};
+    SDL_RenderCopy(renderer_, frame_, nullptr, &whole);
+    return all;
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 // Draws the stage with any SDL renderer: the window's, or a software renderer on a surface for
-// screenshots. One drawing path, so a headless screenshot shows what the window shows. Where the
-// renderer can draw into textures, the last frame is kept in one, and a frame where only a little
-// changed draws again only the part of the screen where it did, then copies the whole: a screen
-// where a glow moves costs that copy and the glow's box. The display list itself, and so the
+// screenshots. One drawing path, so a headless screenshot shows what the window shows. A frame
+// where only a little changed draws again only the part of the screen where it did: straight
+// into a renderer whose pixels stay from frame to frame (a surface of its own), else into a
+// texture that keeps the last frame, where the renderer can draw into one, which is then copied
+// whole. A screen where a glow moves costs the glow's box. The display list itself, and so the
 // dump, is not touched.
 
 #include <cstdint>
@@ -29,14 +30,20 @@ class StageRenderer {
     // Whether a picture's surface stays once its texture is made. A renderer that lives as long
     // as the window lets it go, since the texture holds the pixels; a screenshot's keeps it.
     enum class Surfaces { Keep, LetGo };
+    // Whether what the renderer drew is still there at the next frame: a window's back buffer
+    // is lost once shown; a surface of the renderer's own keeps it.
+    enum class Pixels { Lost, Kept };
 
-    StageRenderer(SDL_Renderer* renderer, Engine& engine, Surfaces surfaces = Surfaces::Keep);
+    StageRenderer(SDL_Renderer* renderer, Engine& engine, Surfaces surfaces = Surfaces::Keep,
+                  Pixels pixels = Pixels::Lost);
     ~StageRenderer();
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Clears to black and draws every shown object, the fade veil and the overlays.
-    void draw();
+    // Draws every shown object, the fade veil and the overlays over black, and gives back the
+    // part of the screen that differs from the frame before (all of it where the renderer's
+    // pixels are lost).
+    Box draw();
     // Makes textures of the pictures decoded ahead, for about `sliceMs` (at least one), so that
     // the screen that shows them draws its first frame at once.
     void prepareTextures(double sliceMs);
@@ -69,6 +76,7 @@ class StageRenderer {
     SDL_Renderer* renderer_;
     Engine& engine_;
     Surfaces surfaces_;
+    Pixels pixels_;
     std::map<std::string, SDL_Texture*> textures_;
     std::deque<std::string> toUpload_;  // decoded ahead, no texture yet
     std::uint64_t imageGeneration_ = 0;

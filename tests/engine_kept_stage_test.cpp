@@ -1,6 +1,7 @@
-// The renderer keeps the last frame in a texture and draws again only the part of the screen
-// where something changed. Whatever changes where, frame after frame, the kept renderer's pixels
-// are those of a renderer drawing the same stage from nothing.
+// The renderer keeps the last frame, in a texture or in a surface of its own that keeps its
+// pixels, and draws again only the part of the screen where something changed. Whatever changes
+// where, frame after frame, the kept renderer's pixels are those of a renderer drawing the same
+// stage from nothing.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -49,7 +50,9 @@ struct Canvas {
     SDL_Renderer* renderer;
 };
 
-TEST(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
+class KeptStage : public testing::TestWithParam<engine::StageRenderer::Pixels> {};
+
+TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
     PictureFolder folder("kept-stage");
     ASSERT_TRUE(writeColoured(folder, "back.png", kW, kH, 0xc04020ff));
     ASSERT_TRUE(writeColoured(folder, "pane.png", 300, 200, 0x20c04080));  // half seen through
@@ -97,21 +100,45 @@ TEST(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
         {"and the other over it again", [&] { layer->insert(cover); }},
     };
     Canvas kept;
-    engine::StageRenderer keeping(kept.renderer, engine);
+    std::vector<std::uint32_t> before = kept.pixels();
+    engine::StageRenderer keeping(kept.renderer, engine, engine::StageRenderer::Surfaces::Keep,
+                                  GetParam());
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         change.apply();
-        keeping.draw();
+        const engine::Box changed = keeping.draw();
         Canvas fresh;
         engine::StageRenderer(fresh.renderer, engine).draw();
         const auto want = fresh.pixels(), got = kept.pixels();
         int differ = 0, first = -1;
         for (int i = 0; i < kW * kH; ++i)
             if (got[i] != want[i] && differ++ == 0) first = i;
-        EXPECT_EQ(differ, 0) << "first at (" << first % kW << ", " << first / kW << "): "
-                             << std::hex << got[first] << " instead of " << want[first];
+        EXPECT_EQ(differ, 0) << "first at (" << first % kW << ", " << first / kW
+                             << "): " << std::hex << got[first] << " instead of " << want[first];
+        // What the window is sent: every pixel that differs from the frame before lies in it.
+        if (GetParam() == engine::StageRenderer::Pixels::Kept) {
+            for (int i = 0; i < kW * kH; ++i) {
+                const int x = i % kW, y = i / kW;
+                const bool inside = x >= changed.x && x < changed.x + changed.w && y >= changed.y &&
+                                    y < changed.y + changed.h;
+                if (!inside && got[i] != before[i]) {
+                    ADD_FAILURE() << "(" << x << ", " << y << ") changed outside the box";
+                    break;
+                }
+            }
+        }
+        before = got;
     }
     layer->removeSelf();
 }
+
+INSTANTIATE_TEST_SUITE_P(Pixels, KeptStage,
+                         testing::Values(engine::StageRenderer::Pixels::Lost,
+                                         engine::StageRenderer::Pixels::Kept),
+                         [](const auto& info) {
+                             return info.param == engine::StageRenderer::Pixels::Kept
+                                        ? "KeptByTheRenderer"
+                                        : "KeptInATexture";
+                         });
 
 }  // namespace

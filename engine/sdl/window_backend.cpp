@@ -9,6 +9,7 @@
 #include "engine/library_chatter.h"
 #include "engine/render.h"
 #include "engine/sdl/input_recorder.h"
+#include "engine/sdl/presenter.h"
 #include "engine/stage_signature.h"
 
 namespace engine {
@@ -78,22 +79,16 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
                   << "); to run without a window, use --headless --script FILE\n";
         return nullptr;
     }
-    // Vsync where the driver offers it; presenting then never tears and never outruns the screen.
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        std::cerr << "cannot draw in the window: " << SDL_GetError() << "\n";
+    auto presenter = openPresenter(window);
+    if (!presenter) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(renderer, StageRenderer::kWidth, StageRenderer::kHeight);
-    return std::unique_ptr<Window>(new Window(window, renderer, settings));
+    return std::unique_ptr<Window>(new Window(window, std::move(presenter), settings));
 }
 
-Window::Window(SDL_Window* window, SDL_Renderer* renderer, WindowSettings settings)
-    : window_(window), renderer_(renderer), settings_(std::move(settings)) {
+Window::Window(SDL_Window* window, std::unique_ptr<Presenter> presenter, WindowSettings settings)
+    : window_(window), presenter_(std::move(presenter)), settings_(std::move(settings)) {
     if (!settings_.recordPath.empty()) {
         recording_ = std::make_unique<Recording>(settings_.recordPath);
         if (!recording_->recorder.ok())
@@ -103,14 +98,14 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, WindowSettings settin
 
 Window::~Window() {
     stage_.reset();
-    SDL_DestroyRenderer(renderer_);
+    presenter_.reset();
     SDL_DestroyWindow(window_);
 }
 
-void Window::tapAt(Engine& engine, float lx, float ly) {
-    const int x = static_cast<int>(lx), y = static_cast<int>(ly);
+void Window::tapAt(Engine& engine, Point at) {
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
     // A press on the letterbox bars is outside the content and goes nowhere.
-    if (lx < 0 || ly < 0 || x >= StageRenderer::kWidth || y >= StageRenderer::kHeight) return;
+    if (at.x < 0 || at.y < 0 || x >= StageRenderer::kWidth || y >= StageRenderer::kHeight) return;
     // Handled on arrival, between frames: the moment a headless `tap` after the last frame's
     // step stands for, which is what the recording writes.
     if (recording_) recording_->recorder.tap(engine.clock().frame() + 1, x, y);
@@ -135,7 +130,7 @@ bool Window::handleEvent(Engine& engine, const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID) return false;
-            tapAt(engine, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            tapAt(engine, presenter_->mouseToContent(e.button.x, e.button.y));
             break;
         case SDL_WINDOWEVENT:
             // Uncovered, resized or restored: what the window showed may be gone.
@@ -150,10 +145,7 @@ bool Window::handleEvent(Engine& engine, const SDL_Event& e) {
             mustRedraw_ = true;
             break;
         case SDL_FINGERDOWN:
-            // With a logical size set, SDL hands finger positions over normalised to the
-            // content area, so the bars lie outside 0 to 1.
-            tapAt(engine, e.tfinger.x * StageRenderer::kWidth,
-                  e.tfinger.y * StageRenderer::kHeight);
+            tapAt(engine, presenter_->fingerToContent(e.tfinger.x, e.tfinger.y));
             break;
         default:
             // Pointer motion and the like change nothing on the screen.
@@ -170,13 +162,7 @@ bool Window::handlePendingEvents(Engine& engine) {
     return handled;
 }
 
-Point Window::screenOrigin() const {
-    // The letterbox bars are part of the screen, so its corner may lie left of or above the
-    // content's.
-    float x = 0, y = 0;
-    SDL_RenderWindowToLogical(renderer_, 0, 0, &x, &y);
-    return {x, y};
-}
+Point Window::screenOrigin() const { return presenter_->screenOrigin(); }
 
 bool Window::step(Engine& engine) {
     engine.device().setScreenOrigin(screenOrigin());
@@ -194,15 +180,16 @@ void Window::present(Engine& engine) {
 
 void Window::redraw(Engine& engine) {
     if (!stage_) {
-        stage_ = std::make_unique<StageRenderer>(renderer_, engine, StageRenderer::Surfaces::LetGo);
+        stage_ = std::make_unique<StageRenderer>(
+            presenter_->renderer(), engine, StageRenderer::Surfaces::LetGo,
+            presenter_->keepsPixels() ? StageRenderer::Pixels::Kept : StageRenderer::Pixels::Lost);
         engine.preparePictures();
     }
     // A frame that would draw what the window already shows is not drawn: an idle screen then
     // costs only its frame step.
     const std::uint64_t signature = stageSignature(engine);
     if (mustRedraw_ || signature != shownSignature_) {
-        stage_->draw();
-        SDL_RenderPresent(renderer_);
+        presenter_->show(stage_->draw(), mustRedraw_);
         shownSignature_ = signature;
         mustRedraw_ = false;
     }

@@ -11,12 +11,12 @@
 #include "engine/geometry.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 union SDL_Event;
 
 namespace engine {
 
 class Engine;
+class Presenter;
 class StageRenderer;
 
 struct WindowSettings {
@@ -49,7 +49,7 @@ class Window {
     void answerInputUntil(Engine& engine, std::uint64_t dueMs);
 
   private:
-    Window(SDL_Window* window, SDL_Renderer* renderer, WindowSettings settings);
+    Window(SDL_Window* window, std::unique_ptr<Presenter> presenter, WindowSettings settings);
     // Input is handled when it is read: a tap or the back key reaches the game at once. True
     // when the event may have changed what the window shows.
     bool handleEvent(Engine& engine, const SDL_Event& event);
@@ -57,10 +57,10 @@ class Window {
     // Draws and shows the stage when what it shows has changed (present() without the textures
     // made ahead, for a change between frames).
     void redraw(Engine& engine);
-    void tapAt(Engine& engine, float x, float y);
+    void tapAt(Engine& engine, Point at);
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
+    std::unique_ptr<Presenter> presenter_;
     WindowSettings settings_;
     std::unique_ptr<StageRenderer> stage_;
     bool fullscreen_ = false;
