@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/sdl_mixer.h"
+#include "engine/audio/sound_length.h"
 
 namespace {
 
@@ -67,6 +68,16 @@ TEST(SoundCache, KeepsWhatWasFreedLastWithinItsBudgetAndEverySoundInUse) {
         EXPECT_EQ(mixer.play(again, 1, engine::Plays::once()), 1);
         EXPECT_LE(mixer.cachedBytes(), c.budget);
     }
+}
+
+// The game's sounds are mono and kept so: one 16-bit sample a frame, half of what a stereo mix
+// would hold for the same sound.
+TEST(SoundCache, AMonoSoundIsHeldAtOneSampleAFrame) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::int64_t ms = engine::soundLengthMs(kLong);
+    ASSERT_GT(ms, 0);
+    const double monoBytes = ms * 44.1 * 2;
+    EXPECT_NEAR(static_cast<double>(decodedBytes(kLong)), monoBytes, monoBytes * 0.02);
 }
 
 // Two loads of one file share its samples: freeing one leaves the other playing.

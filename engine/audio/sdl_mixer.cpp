@@ -13,6 +13,15 @@
 
 namespace engine {
 
+namespace {
+
+// Every sound of the game is recorded in mono: mixed in mono, a decoded sound takes half the
+// memory it would in stereo (the main menu's tune 2.9 MiB instead of 5.8), and SDL spreads the
+// mix over the device's speakers. A stereo file would be heard folded to mono.
+constexpr int kMixedChannels = 1;
+
+}  // namespace
+
 SdlMixer::SdlMixer(std::int64_t cacheBytes) : cacheBytes_(cacheBytes) {
     std::fill(std::begin(volumes_), std::end(volumes_), 1.0);
     std::fill(std::begin(applied_), std::end(applied_), MIX_MAX_VOLUME);
@@ -23,7 +32,9 @@ SdlMixer::SdlMixer(std::int64_t cacheBytes) : cacheBytes_(cacheBytes) {
         return;
     }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The rate may follow the device; the channels stay as asked, since SDL converts them.
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, kMixedChannels, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         chatter.end();
         std::cerr << "no sound device (" << Mix_GetError() << "); the game plays silently\n";
         // Leaves the audio subsystem free for the silent mixer's own decoder.
