@@ -72,7 +72,7 @@ struct Orientation {
 
 // The part of the image's box its stored pixels cover, in the image's own points: a picture
 // stored trimmed covers only its content's rectangle, scaled with the box.
-Box StageRenderer::storedPart(const Image& image) {
+Box StageRenderer::storedPart(const Image& image) const {
     const PictureFrame f = engine_.images().frameOf(image.file());
     const double kx = image.width() / f.w, ky = image.height() / f.h;
     return {f.x * kx, f.y * ky, f.cw * kx, f.ch * ky};
@@ -138,7 +138,7 @@ void StageRenderer::collectItems(const DisplayObject& object, std::vector<Item>&
     const double alpha = object.effectiveAlpha();
     if (alpha <= 0) return;
     if (object.kind() != DisplayObject::Kind::Group) {
-        out.push_back({&object, alpha, lookOf(object, alpha)});
+        out.push_back({&object, alpha, lookOf(object, alpha), boxOf(object)});
         return;
     }
     for (const auto& child : static_cast<const Group&>(object).children()) {
@@ -147,7 +147,7 @@ void StageRenderer::collectItems(const DisplayObject& object, std::vector<Item>&
         // draws only what lies over it.
         if (child != engine_.director().layer() || veil < 1) collectItems(*child, out);
         if (child == engine_.director().layer() && veil > 0)
-            out.push_back({nullptr, veil, lookOfVeil(veil)});
+            out.push_back({nullptr, veil, lookOfVeil(veil), {0, 0, kWidth, kHeight}});
     }
 }
 
@@ -165,8 +165,10 @@ void StageRenderer::drawItem(const Item& item) {
     SDL_RenderFillRect(renderer_, &all);
 }
 
-Box StageRenderer::boxOf(const Item& item) const {
-    return item.object ? item.object->bounds() : Box{0, 0, kWidth, kHeight};
+Box StageRenderer::boxOf(const DisplayObject& leaf) const {
+    if (leaf.kind() != DisplayObject::Kind::Image) return leaf.bounds();
+    const Box part = storedPart(static_cast<const Image&>(leaf));
+    return leaf.worldTransform().boundsOf(part.x, part.y, part.w, part.h);
 }
 
 Box StageRenderer::changedBox(const std::vector<Item>& shown,
@@ -183,7 +185,7 @@ Box StageRenderer::changedBox(const std::vector<Item>& shown,
         right = std::max(right, b.x + b.w);
         bottom = std::max(bottom, b.y + b.h);
     };
-    for (std::size_t i = head; i < n - tail; ++i) add(boxOf(shown[i]));
+    for (std::size_t i = head; i < n - tail; ++i) add(shown[i].box);
     for (std::size_t i = head; i < m - tail; ++i) add(lastBoxes_[i]);
     // A pixel of room on each side for the smoothing of a picture's edge.
     const int x0 = std::max(0, static_cast<int>(std::floor(left)) - 1);
@@ -204,7 +206,7 @@ void StageRenderer::drawInto(const Box& area, const std::vector<Item>& shown) {
     const SDL_FRect within{static_cast<float>(box.x), static_cast<float>(box.y),
                            static_cast<float>(box.w), static_cast<float>(box.h)};
     for (const Item& item : shown) {
-        const Box b = boxOf(item);
+        const Box& b = item.box;
         const SDL_FRect itemBox{static_cast<float>(b.x), static_cast<float>(b.y),
                                 static_cast<float>(b.w) + 1, static_cast<float>(b.h) + 1};
         if (SDL_HasIntersectionF(&within, &itemBox)) drawItem(item);
@@ -219,7 +221,7 @@ Box StageRenderer::draw() {
     std::vector<Box> boxes;
     for (const Item& item : shown) {
         looks.push_back(item.look);
-        boxes.push_back(boxOf(item));
+        boxes.push_back(item.box);
     }
     Box box = changedBox(shown, looks);
     lastLooks_ = std::move(looks);

@@ -51,11 +51,13 @@ class StageRenderer {
     void forgetKept() { frameKept_ = false; }
 
   private:
-    // One thing drawn: a picture or a text at its opacity, or the fade veil (no object).
+    // One thing drawn: a picture or a text at its opacity, or the fade veil (no object), and
+    // the part of the screen its pixels may cover.
     struct Item {
         const DisplayObject* object;
         double alpha;
         std::uint64_t look;
+        Box box;
     };
     std::vector<Item> items() const;
     void collectItems(const DisplayObject& object, std::vector<Item>& out) const;
@@ -63,11 +65,12 @@ class StageRenderer {
     // The box that holds every item that differs from the last frame's (by look, outside the
     // run of items alike at either end); empty when nothing differs.
     Box changedBox(const std::vector<Item>& shown, const std::vector<std::uint64_t>& looks);
-    Box boxOf(const Item& item) const;
+    // Where a picture's stored pixels land: a picture stored trimmed covers only its content.
+    Box boxOf(const DisplayObject& leaf) const;
     // Draws the items that meet `box`, within it, into the kept frame.
     void drawInto(const Box& box, const std::vector<Item>& shown);
     void drawLeaf(const DisplayObject& object, double alpha);
-    Box storedPart(const Image& image);
+    Box storedPart(const Image& image) const;
     SDL_Texture* imageTexture(const std::string& file);
     SDL_Texture* textTexture(const Text& text);
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
+#include "engine/picture_frames.h"
 #include "engine/render.h"
 #include "picture_folder.h"
 
@@ -58,6 +60,10 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
     ASSERT_TRUE(writeColoured(folder, "pane.png", 300, 200, 0x20c04080));  // half seen through
     ASSERT_TRUE(writeColoured(folder, "mover.png", 60, 60, 0x2040e0ff));
     ASSERT_TRUE(writeColoured(folder, "cover.png", 200, 100, 0xffffff60));
+    // A figure drawn on the whole screen, stored trimmed to its content, as the game's are.
+    ASSERT_TRUE(writeColoured(folder, "figure.png", 100, 150, 0x208020c0));
+    std::ofstream(folder.path / engine::kPictureFrameTable)
+        << "figure.png 960 640 600 300 100 150\n";
     engine::SceneRegistry registry;
     engine::SimulatedMixer mixer([](const std::string&) { return 1000; });
     engine::Engine engine(registry, mixer, {"/nonexistent", folder.path.string(), "device", 0, 0},
@@ -74,11 +80,13 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
     auto pane = place("pane.png", 100, 100);
     auto mover = place("mover.png", 150, 150);
     auto cover = place("cover.png", 120, 160);
+    auto figure = place("figure.png", 0, 0);
     engine.root()->insert(layer);
 
     struct Change {
         const char* what;
         std::function<void()> apply;
+        bool small = false;  // the window is sent little more than the moved content
     };
     const Change changes[] = {
         {"the first frame", [] {}},
@@ -98,6 +106,8 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
         {"the moving picture is taken away", [&] { mover->removeSelf(); }},
         {"a picture is raised over another, neither changed", [&] { layer->insert(pane); }},
         {"and the other over it again", [&] { layer->insert(cover); }},
+        {"the trimmed figure rises", [&] { figure->y -= 7; }, true},
+        {"and settles half a point lower", [&] { figure->y += 7.5; }, true},
     };
     Canvas kept;
     std::vector<std::uint32_t> before = kept.pixels();
@@ -117,6 +127,7 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
                              << "): " << std::hex << got[first] << " instead of " << want[first];
         // What the window is sent: every pixel that differs from the frame before lies in it.
         if (GetParam() == engine::StageRenderer::Pixels::Kept) {
+            if (change.small) EXPECT_LT(changed.w * changed.h, 2 * 110 * 165);
             for (int i = 0; i < kW * kH; ++i) {
                 const int x = i % kW, y = i / kW;
                 const bool inside = x >= changed.x && x < changed.x + changed.w && y >= changed.y &&
