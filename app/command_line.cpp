@@ -1,5 +1,9 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+
+#include "game/scene_packs.h"
+
 namespace app {
 
 const char* const kUsage =
@@ -17,12 +21,16 @@ const char* const kUsage =
     "  --scene NAME          start at NAME instead of the splash screen\n"
     "  --first-pictures FILE write the pictures each scene shows at once to FILE and exit\n"
     "                        (a step of the build; a window decodes them ahead)\n"
+    "  --pack-later NAME     the pack of files NAME arrives later (shared, case_1 to case_6):\n"
+    "                        a scene that needs it waits, with a bar, until it has arrived\n"
+    "                        (in a script: pack-arrives NAME); may be given again\n"
     "  --help                print this help and exit\n"
     "  --version             print the version and exit\n"
     "script commands, one a line:\n"
     "  wait MS | tap X Y | tap-on IMAGE [N] | key NAME | shot FILE | dump FILE\n"
     "  advert-event error|ok TEXT   the advert client hands its listener one event with the\n"
     "                               response TEXT, as the advertising service would\n"
+    "  pack-arrives NAME            a pack given with --pack-later is there now\n"
     "a dump's \"adverts\" lists every advert request of the run in order: kind, x, y\n"
     "exit status: 0 the game or the script ended, 2 bad usage, 3 a script line failed,\n"
     "  4 no display to open the window on\n";
@@ -60,6 +68,14 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--first-pictures") {
             if (!value(o.firstPictures)) return std::nullopt;
+        } else if (a == "--pack-later") {
+            if (!value(v)) return std::nullopt;
+            const auto packs = game::latePacks();
+            if (std::find(packs.begin(), packs.end(), v) == packs.end()) {
+                error = "--pack-later takes shared or case_N, not " + v;
+                return std::nullopt;
+            }
+            o.laterPacks.push_back(v);
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--environment") {

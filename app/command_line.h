@@ -21,6 +21,9 @@ struct Options {
     std::string record;
     std::string scene;
     std::string firstPictures;  // write the table of first pictures there and exit
+    // Packs of files not there at the start: a browser fetches them after it, a script's
+    // `pack-arrives` line stands in for that.
+    std::vector<std::string> laterPacks;
 };
 
 // Null, with the reason in `error`, for a command line that makes no sense.

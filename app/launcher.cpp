@@ -80,6 +80,7 @@ int runHeadless(const Options& o, const engine::SceneRegistry& registry) {
             std::abort();
         });
     }
+    for (const std::string& pack : o.laterPacks) run.engine().packs().comesLater(pack);
     startUp(run.engine(), o.scene);
     return run.session().run(*commands, std::cerr);
 }
@@ -125,6 +126,7 @@ int runWindow(const Options& o, std::shared_ptr<const engine::SceneRegistry> reg
     auto session =
         std::make_shared<WindowSession>(std::move(registry), std::move(window), settings);
     session->engine.device().setScreenOrigin(session->window->screenOrigin());
+    for (const std::string& pack : o.laterPacks) session->engine.packs().comesLater(pack);
     startUp(session->engine, o.scene);
     session->window->run(session->engine, session);
     return 0;

@@ -18,6 +18,7 @@ Director::Director(Engine& engine, const SceneRegistry& registry)
 Director::~Director() {
     layer_->clear();
     current_.reset();
+    waitingScreen_.reset();
     retired_.clear();
 }
 
@@ -65,12 +66,23 @@ bool Director::goTo(const std::string& name, Effect effect) {
     }
     auto oldView = current_ ? current_->view() : nullptr;
     if (current_) retired_.push_back(std::move(current_));
-
-    owner_ = nextOwner_++;
+    if (held_) {
+        oldView = waitingScreen_->view();
+        held_.reset();
+    }
     previousName_ = currentName_;
     currentName_ = name;
-    if (entry->load) entry->load(engine_);
-    current_ = entry->create(engine_);
+    if (engine_.packs().allThere(entry->packs))
+        enter(*entry, effect, std::move(oldView));
+    else
+        hold(*entry, effect, std::move(oldView));
+    return true;
+}
+
+void Director::enter(const SceneEntry& entry, Effect effect, std::shared_ptr<Group> oldView) {
+    owner_ = nextOwner_++;
+    if (entry.load) entry.load(engine_);
+    current_ = entry.create(engine_);
 
     if (fadingOut_) layer_->remove(fadingOut_.get());
     fadingOut_ = nullptr;
@@ -86,7 +98,42 @@ bool Director::goTo(const std::string& name, Effect effect) {
     layer_->insert(current_->view());
     switched_ = true;
     firstFrame_ = true;
-    return true;
+}
+
+// The screen left has torn itself down already, so it goes at once; the effect asked for plays
+// when the scene is entered.
+void Director::hold(const SceneEntry& entry, Effect effect, std::shared_ptr<Group> oldView) {
+    owner_ = nextOwner_++;
+    if (fadingOut_) layer_->remove(fadingOut_.get());
+    fadingOut_ = nullptr;
+    fadeEndTicks_ = 0;
+    if (oldView) layer_->remove(oldView.get());
+    waitingScreen_ = std::make_unique<WaitingScreen>(engine_, waitingLook_, owner_);
+    waitingScreen_->show(engine_.packs().progressOf(entry.packs), engine_.clock().ms());
+    layer_->insert(waitingScreen_->view());
+    held_ = HeldSwitch{&entry, effect, engine_.tapBeingDelivered()};
+    switched_ = true;
+    firstFrame_ = false;  // the waiting screen's pictures are not the scene's
+    engine_.packs().want(entry.packs);
+}
+
+void Director::goOnWhenThere() {
+    if (!held_) return;
+    const std::vector<std::string>& packs = held_->entry->packs;
+    if (!engine_.packs().allThere(packs)) {
+        waitingScreen_->show(engine_.packs().progressOf(packs), engine_.clock().ms());
+        return;
+    }
+    const HeldSwitch held = *held_;
+    held_.reset();
+    enter(*held.entry, held.effect, waitingScreen_->view());
+    waitingScreen_.reset();
+    if (held.tap) engine_.screenTaps().callWithLateComers(*held.tap);
+}
+
+bool Director::filesThere(const std::string& scene) const {
+    const SceneEntry* entry = registry_.find(scene);
+    return entry && engine_.packs().allThere(entry->packs);
 }
 
 double Director::veil() const {
@@ -97,6 +144,7 @@ double Director::veil() const {
 }
 
 void Director::afterEvent() {
+    goOnWhenThere();
     if (fading() && engine_.clock().ticks() >= fadeEndTicks_) {
         fadeEndTicks_ = 0;
         if (fadingOut_) layer_->remove(fadingOut_.get());
@@ -119,10 +167,12 @@ void Director::afterEvent() {
     }
     // The next screens' pictures are decoded from the new screen's first frame on, not only
     // after its fade; once the fade is over, the old screen's pictures are let go too.
+    const bool arrived = engine_.packs().arrivals() != arrivalsSeen_;
+    arrivalsSeen_ = engine_.packs().arrivals();
     if (switched_ && !fading()) {
         switched_ = false;
         settlePictures();
-    } else if (firstFrame) {
+    } else if (firstFrame || (arrived && current_ && !switched_)) {
         settlePictures();
     }
 }
@@ -142,8 +192,9 @@ void Director::settlePictures() {
     std::vector<std::string> ahead;
     if (engine_.images().preparing() && current_)
         for (const std::string& next : current_->leadsTo())
-            for (const std::string& picture : engine_.firstPictures().of(next))
-                ahead.push_back(picture);
+            if (filesThere(next))
+                for (const std::string& picture : engine_.firstPictures().of(next))
+                    ahead.push_back(picture);
     engine_.images().releaseAllBut(inUse, ahead);
 }
 

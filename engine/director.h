@@ -2,9 +2,12 @@
 // Switches scenes by name. The next scene is built at once, inside the callback that asked, so a
 // tap that switches reaches the new scene's screen-wide handler; the old scene object is freed
 // only after the current event, never while one of its member functions is on the stack.
+// A scene whose packs of files have not all arrived yet is waited for: a waiting screen shows
+// until they have, then the switch goes on as asked, the tap that asked for it included.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "engine/handle.h"
 #include "engine/scene.h"
 #include "engine/scene_registry.h"
+#include "engine/waiting_screen.h"
 
 namespace engine {
 
@@ -27,6 +31,11 @@ class Director {
     // False (with a message on stderr) when no scene of that name is registered; the current
     // screen then stays as it is.
     bool goTo(const std::string& name, Effect effect);
+
+    // What shows while a switch waits for its scene's files.
+    void setWaitingLook(WaitingLook look) { waitingLook_ = std::move(look); }
+    // The switch is held: `currentName` is the scene waited for and `current` is null.
+    bool waiting() const { return held_.has_value(); }
 
     bool has(const std::string& name) const { return registry_.find(name) != nullptr; }
     // Like `has`, but a missing scene is reported on stderr: the one place that says so, for a
@@ -57,6 +66,16 @@ class Director {
     std::string leftoversOf(Owner owner) const;
 
   private:
+    struct HeldSwitch {
+        const SceneEntry* entry;
+        Effect effect;
+        std::optional<TapEvent> tap;  // the tap that asked, for the new scene's screen-wide handler
+    };
+    void enter(const SceneEntry& entry, Effect effect, std::shared_ptr<Group> oldView);
+    void hold(const SceneEntry& entry, Effect effect, std::shared_ptr<Group> oldView);
+    void goOnWhenThere();
+    bool filesThere(const std::string& scene) const;
+
     Engine& engine_;
     const SceneRegistry& registry_;
     std::shared_ptr<Group> layer_;
@@ -70,6 +89,11 @@ class Director {
     std::int64_t fadeStartTicks_ = 0;
     std::int64_t fadeEndTicks_ = 0;
     void settlePictures();
+
+    WaitingLook waitingLook_;
+    std::optional<HeldSwitch> held_;
+    std::unique_ptr<WaitingScreen> waitingScreen_;
+    int arrivalsSeen_ = 0;  // a pack that arrives may let the next screens be prepared
 
     LeftoverReport report_;
     bool switched_ = false;

@@ -61,6 +61,7 @@ void Engine::deliverTap(const TapEvent& tap) {
     std::vector<DisplayObject*> all;
     root_->collect(all);
     const std::vector<std::weak_ptr<DisplayObject>> hits = tapTargets_.hitsAt(all, tap.x, tap.y);
+    tapBeingDelivered_ = tap;
     for (const auto& weak : hits) {
         auto object = weak.lock();
         if (!object || !object->hasTapHandler()) continue;
@@ -68,6 +69,7 @@ void Engine::deliverTap(const TapEvent& tap) {
         handler(tap);
     }
     screenTaps_.callWithLateComers(tap);
+    tapBeingDelivered_.reset();
 }
 
 void Engine::deliverKey(const KeyEvent& key) {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -19,6 +20,7 @@
 #include "engine/fonts.h"
 #include "engine/images.h"
 #include "engine/listeners.h"
+#include "engine/packs.h"
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -93,6 +95,9 @@ class Engine {
     TapTargets& tapTargets() { return tapTargets_; }
     FontLibrary& fonts() { return fonts_; }
     Director& director() { return director_; }
+    Packs& packs() { return packs_; }
+    // The tap being handed out now, if one is.
+    const std::optional<TapEvent>& tapBeingDelivered() const { return tapBeingDelivered_; }
 
     bool exited() const { return device_.exitRequested(); }
 
@@ -126,6 +131,8 @@ class Engine {
     std::shared_ptr<Group> root_;
     std::shared_ptr<Group> overlays_;
     std::deque<std::variant<TapEvent, KeyEvent>> queued_;
+    std::optional<TapEvent> tapBeingDelivered_;
+    Packs packs_;
     Director director_;
 };
 

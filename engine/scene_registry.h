@@ -15,6 +15,8 @@ class Scene;
 struct SceneEntry {
     std::function<void(Engine&)> load;  // may be empty
     std::function<std::unique_ptr<Scene>(Engine&)> create;
+    // The packs of files the scene needs; the switch to it waits until they are there.
+    std::vector<std::string> packs = {};
 };
 
 class SceneRegistry {

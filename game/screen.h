@@ -16,6 +16,7 @@
 #include "game/advert_step.h"
 #include "game/celebration.h"
 #include "game/idle_hand.h"
+#include "game/scene_packs.h"
 #include "game/screen_audio.h"
 #include "store/progress_store.h"
 
@@ -74,14 +75,16 @@ class Screen : public engine::Scene {
 };
 
 // Registers a screen under `name`; its constructor takes the engine and `args`, and the screen
-// learns its name from the registration. The advert step of that name, if it has one, runs
-// first in the load step, then the screen's own `load`.
+// learns its name from the registration; the switch to it waits for its packs of files. The advert
+// step of that name, if it has one, runs first in the load step, then the screen's own `load`.
 template <typename ScreenT, typename... Args>
 void registerScreen(engine::SceneRegistry& registry, const std::string& name,
                     std::function<void(engine::Engine&)> load, Args... args) {
-    registry.add(name, {withAdvertStep(name, std::move(load)), [args...](engine::Engine& e) {
+    registry.add(name, {withAdvertStep(name, std::move(load)),
+                        [args...](engine::Engine& e) {
                             return std::unique_ptr<engine::Scene>(new ScreenT(e, args...));
-                        }});
+                        },
+                        game::packsOf(name)});
 }
 
 }  // namespace app

@@ -262,6 +262,28 @@ TEST(PreparedPictures, AFadingSwitchPreparesFromItsFirstFrame) {
     EXPECT_TRUE(game.images().holds("old.png")) << "still shown by the fade";
 }
 
+// A scene whose files are still on their way is not prepared ahead; once they arrive it is,
+// while the screen that leads there still shows.
+TEST(PreparedPictures, AScenesPicturesAreDecodedAheadOnlyOnceItsPackIsThere) {
+    PreparedGame game(1 << 20);
+    game.registry.add(
+        "left", {nullptr,
+                 [](engine::Engine& e) { return std::make_unique<Showing>(e, kScenes.at("left")); },
+                 {"late"}});
+    game.engine->packs().comesLater("late");
+    game.engine->preparePictures();
+    game.showAndPrepare("hub");
+    EXPECT_TRUE(game.images().decoded("r1.png"));
+    EXPECT_FALSE(game.images().holds("l1.png"));
+
+    game.engine->packs().arrived("late");
+    game.frame();
+    game.images().waitForPreparation();
+    game.frame();
+    EXPECT_TRUE(game.images().decoded("l1.png"));
+    EXPECT_TRUE(game.images().decoded("l2.png"));
+}
+
 TEST(PreparedPictures, WhatARunSawOnAFirstFrameIsPreparedTheNextTime) {
     PreparedGame game(500, nullptr);  // no table at all; a cache of about one picture
     game.engine->preparePictures();

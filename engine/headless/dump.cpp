@@ -130,6 +130,7 @@ DumpJson dumpState(Engine& engine) {
     d["time_ms"] = engine.clock().ms();
     d["scene"] = engine.director().currentName();
     d["exited"] = engine.exited();
+    d["waiting"] = engine.director().waiting();
     d["objects"] = objectEntries(engine);
     d["channels"] = channelEntries(engine.audio().mixer());
     // Apart from the screens' channels, so readers of those see them as before.

@@ -73,6 +73,10 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
             c.kind = ScriptCommand::Kind::Key;
             if (args != 1) return fail("key takes a key name");
             c.text = words[1];
+        } else if (verb == "pack-arrives") {
+            c.kind = ScriptCommand::Kind::PackArrives;
+            if (args != 1) return fail("pack-arrives takes a pack name");
+            c.text = words[1];
         } else if (verb == "shot" || verb == "dump") {
             c.kind = verb == "shot" ? ScriptCommand::Kind::Shot : ScriptCommand::Kind::Dump;
             if (args != 1) return fail(verb + " takes a file name");

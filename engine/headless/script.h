@@ -2,6 +2,7 @@
 // The runner's script: one command a line; blank lines and lines starting with # are ignored.
 //   wait MS | tap X Y | tap-on IMAGE [N] | key NAME | shot FILE | dump FILE
 //   advert-event error|ok TEXT   (TEXT: the rest of the line, the service's response)
+//   pack-arrives NAME            (a pack of files that was coming later is there now)
 
 #include <optional>
 #include <string>
@@ -10,12 +11,12 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapOn, Key, Shot, Dump, AdvertEvent };
+    enum class Kind { Wait, Tap, TapOn, Key, Shot, Dump, AdvertEvent, PackArrives };
     Kind kind = Kind::Wait;
     int line = 0;
     long long ms = 0;
     double x = 0, y = 0;
-    std::string text;  // image, key name, file or the advert event's response
+    std::string text;  // image, key name, file, pack or the advert event's response
     int nth = 1;
     bool isError = false;  // of an advert event
 };

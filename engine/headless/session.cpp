@@ -67,6 +67,12 @@ int HeadlessSession::run(const std::vector<ScriptCommand>& commands, std::ostrea
                 ok = dump(c.text);
                 why = "cannot write the dump " + c.text;
                 break;
+            case ScriptCommand::Kind::PackArrives:
+                if (engine_.packs().there(c.text))
+                    err << "script line " << c.line << ": the pack " << c.text
+                        << " was there already\n";
+                engine_.packs().arrived(c.text);
+                break;
             case ScriptCommand::Kind::AdvertEvent:
                 if (engine_.adverts().initialisations().empty())
                     err << "script line " << c.line

@@ -58,6 +58,14 @@ void browserFrame() {
 void Window::run(Engine& engine, std::shared_ptr<void> owner) {
     engine.device().onDocumentsWritten(saveDocumentsInBrowser);
     engine.device().setBackEndsApp(false);
+    // A screen waits for a pack: the page fetches that one before the others.
+    engine.packs().onWanted([](const std::string& pack) {
+        EM_ASM(
+            {
+                if (Module.onPackWanted) Module.onPackWanted(UTF8ToString($0));
+            },
+            pack.c_str());
+    });
     running = new BrowserLoop{this, &engine, std::move(owner), emscripten_get_now()};
     // Hands the loop to the browser; the code after the caller's call never runs.
     emscripten_set_main_loop(browserFrame, 0, 1);
@@ -84,4 +92,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* detective_state() {
     static std::string state;
     state = engine::running ? engine::HeadlessSession(*engine::running->engine).dumpJson() : "{}";
     return state.c_str();
+}
+
+// The page's progress with the packs it was told come later, by their place on the command line:
+// `fraction` of pack `index` has arrived, or all of it (its files are in place).
+namespace {
+const std::string* laterPack(int index) {
+    if (!engine::running) return nullptr;
+    const auto& named = engine::running->engine->packs().namedLater();
+    return index >= 0 && index < static_cast<int>(named.size()) ? &named[index] : nullptr;
+}
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void detective_pack_progress(int index, double fraction) {
+    if (const std::string* pack = laterPack(index))
+        engine::running->engine->packs().setProgress(*pack, fraction);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void detective_pack_arrived(int index) {
+    if (const std::string* pack = laterPack(index)) engine::running->engine->packs().arrived(*pack);
 }
