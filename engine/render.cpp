@@ -100,8 +100,13 @@ void StageRenderer::drawLeaf(const DisplayObject& object, double alpha) {
                         static_cast<float>(centre.y + offset.y - dh / 2), static_cast<float>(dw),
                         static_cast<float>(dh)};
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, o.degrees(), nullptr,
-                      o.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // Upright and unmirrored, a plain copy: SDL's software renderer turns even an unturned
+    // picture through a scratch copy of the whole of it, whatever little of it is drawn.
+    if (o.angle == 0 && !o.mirrored)
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, o.degrees(), nullptr,
+                          o.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void StageRenderer::dropReleasedTextures() {
