@@ -1,7 +1,8 @@
 #!/bin/sh
 # The game's share of a core in a window while nothing is touched: starts it at SCENE under a
 # virtual X server, waits until the scene is built and SETTLE seconds more (4 by default), then
-# reports the share of one core the process used over SECONDS (10 by default).
+# reports the share of one core the process used over SECONDS (10 by default), and of that the
+# main thread's, which draws and runs the game (the others decode ahead and mix the sound).
 #   xvfb-run -a -s "-screen 0 960x640x24" bench/idle_cpu.sh build/detective main_menu 10
 #   xvfb-run -a -s "-screen 0 960x640x24" bench/idle_cpu.sh build/detective game_1_b_end 2 0.3
 set -eu
@@ -25,12 +26,17 @@ until grep -qx "$scene" "$work/stdout"; do
     sleep 0.05
 done
 sleep "$settle"
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-before=$(ticks)
+# The command name in the stat line may hold spaces; the fields are counted from its end.
+ticks() { sed 's/.*) //' "$1" | awk '{ print $12 + $13 }'; }
+before=$(ticks "/proc/$pid/stat")
+main_before=$(ticks "/proc/$pid/task/$pid/stat")
 sleep "$seconds"
-after=$(ticks)
+after=$(ticks "/proc/$pid/stat")
+main_after=$(ticks "/proc/$pid/task/$pid/stat")
 kill -TERM "$pid"
 wait "$pid" || true
 hz=$(getconf CLK_TCK)
-awk -v a="$after" -v b="$before" -v hz="$hz" -v s="$seconds" -v scene="$scene" \
-    'BEGIN { printf "CPU at %s: %.1f %% of a core\n", scene, (a - b) * 100 / hz / s }'
+awk -v a="$after" -v b="$before" -v ma="$main_after" -v mb="$main_before" -v hz="$hz" \
+    -v s="$seconds" -v scene="$scene" 'BEGIN {
+        printf "CPU at %s: %.1f %% of a core (main thread %.1f %%)\n", scene,
+            (a - b) * 100 / hz / s, (ma - mb) * 100 / hz / s }'

@@ -12,7 +12,11 @@ namespace engine {
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, Engine& engine, Surfaces surfaces,
                              Pixels pixels)
-    : renderer_(renderer), engine_(engine), surfaces_(surfaces), pixels_(pixels) {}
+    : renderer_(renderer),
+      engine_(engine),
+      surfaces_(surfaces),
+      pixels_(pixels),
+      still_(renderer) {}
 
 StageRenderer::~StageRenderer() {
     for (auto& [key, t] : textures_)
@@ -177,12 +181,13 @@ Box StageRenderer::boxOf(const DisplayObject& leaf) const {
 }
 
 Box StageRenderer::changedBox(const std::vector<Item>& shown,
-                              const std::vector<std::uint64_t>& looks) {
+                              const std::vector<std::uint64_t>& looks, std::size_t& alikeBelow) {
     std::size_t head = 0, tail = 0;
     const std::size_t n = looks.size(), m = lastLooks_.size();
     while (head < n && head < m && looks[head] == lastLooks_[head]) ++head;
     while (tail < n - head && tail < m - head && looks[n - 1 - tail] == lastLooks_[m - 1 - tail])
         ++tail;
+    alikeBelow = head;
     double left = kWidth, top = kHeight, right = 0, bottom = 0;
     auto add = [&](const Box& b) {
         left = std::min(left, b.x);
@@ -205,12 +210,17 @@ void StageRenderer::drawInto(const Box& area, const std::vector<Item>& shown) {
     const SDL_Rect box{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
                        static_cast<int>(area.h)};
     SDL_RenderSetClipRect(renderer_, &box);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &box);
+    if (fromStill_ > 0) {
+        still_.copy(box);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &box);
+    }
     const SDL_FRect within{static_cast<float>(box.x), static_cast<float>(box.y),
                            static_cast<float>(box.w), static_cast<float>(box.h)};
-    for (const Item& item : shown) {
+    for (std::size_t i = fromStill_; i < shown.size(); ++i) {
+        const Item& item = shown[i];
         const Box& b = item.box;
         const SDL_FRect itemBox{static_cast<float>(b.x), static_cast<float>(b.y),
                                 static_cast<float>(b.w) + 1, static_cast<float>(b.h) + 1};
@@ -228,9 +238,15 @@ Box StageRenderer::draw() {
         looks.push_back(item.look);
         boxes.push_back(item.box);
     }
-    Box box = changedBox(shown, looks);
+    std::size_t alikeBelow = 0;
+    Box box = changedBox(shown, looks, alikeBelow);
     lastLooks_ = std::move(looks);
     lastBoxes_ = std::move(boxes);
+    if (box.w > 0 && box.h > 0)
+        still_.observe(lastLooks_, alikeBelow, [&](std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) drawItem(shown[i]);
+        });
+    fromStill_ = still_.covers(lastLooks_);
     const Box all{0, 0, kWidth, kHeight};
     if (pixels_ == Pixels::Kept) {
         if (!frameKept_) box = all;
@@ -255,7 +271,9 @@ Box StageRenderer::draw() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (!keep) {
-        for (const Item& item : shown) drawItem(item);
+        const SDL_Rect whole{0, 0, kWidth, kHeight};
+        if (fromStill_ > 0) still_.copy(whole);
+        for (std::size_t i = fromStill_; i < shown.size(); ++i) drawItem(shown[i]);
         return all;
     }
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/still_layers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -48,7 +49,10 @@ class StageRenderer {
     // the screen that shows them draws its first frame at once.
     void prepareTextures(double sliceMs);
     // The renderer's textures lost their pixels (a reset device): the kept frame is drawn anew.
-    void forgetKept() { frameKept_ = false; }
+    void forgetKept() {
+        frameKept_ = false;
+        still_.drop();
+    }
 
   private:
     // One thing drawn: a picture or a text at its opacity, or the fade veil (no object), and
@@ -63,8 +67,10 @@ class StageRenderer {
     void collectItems(const DisplayObject& object, std::vector<Item>& out) const;
     void drawItem(const Item& item);
     // The box that holds every item that differs from the last frame's (by look, outside the
-    // run of items alike at either end); empty when nothing differs.
-    Box changedBox(const std::vector<Item>& shown, const std::vector<std::uint64_t>& looks);
+    // run of items alike at either end); empty when nothing differs. `alikeBelow` is told how
+    // many at the bottom are alike.
+    Box changedBox(const std::vector<Item>& shown, const std::vector<std::uint64_t>& looks,
+                   std::size_t& alikeBelow);
     // Where a picture's stored pixels land: a picture stored trimmed covers only its content.
     Box boxOf(const DisplayObject& leaf) const;
     // Draws the items that meet `box`, within it, into the kept frame.
@@ -87,6 +93,8 @@ class StageRenderer {
     bool frameKept_ = false;        // it holds the last frame drawn
     std::vector<std::uint64_t> lastLooks_;  // what the last frame drew, bottom first
     std::vector<Box> lastBoxes_;            // and where
+    StillLayers still_;
+    std::size_t fromStill_ = 0;  // how many items at the bottom still_ stands for this frame
 };
 
 }  // namespace engine

@@ -92,6 +92,11 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
         {"the first frame", [] {}},
         {"the moving picture moves", [&] { mover->x += 40; }},
         {"and moves again, over what is kept", [&] { mover->y += 30; }},
+        {"and grows a little, about its middle",
+         [&] {
+             mover->anchor = engine::Anchor::Centre;
+             mover->xScale = mover->yScale = 1.37;
+         }},
         {"a picture under what is kept fades", [&] { pane->alpha = 0.3; }},
         {"the moving picture moves over the new bottom", [&] { mover->x -= 70; }},
         {"nothing changes", [] {}},
