@@ -45,9 +45,12 @@ sh tools/web/fit-fonts.sh /usr/share/fonts/truetype/andika "$out/game/fonts" And
 fitted=$(date +%s)
 assets=$(cd "$out/game/assets" && pwd)
 icons=$(cd "$host/icons" && pwd)
-emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" \
+# Compiled and linked for size, as its libraries are: the frame rate holds all the same.
+emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DDETECTIVE_TESTS=OFF -DDETECTIVE_BENCH=OFF \
-    -DDETECTIVE_WEB_ASSETS="$assets" -DDETECTIVE_WEB_FONTS="$out/game/fonts" -DDETECTIVE_WEB_ICONS="$icons" -DDETECTIVE_WEB_OUTPUT="$out" >"$out/game.log" 2>&1 ||
+    -DDETECTIVE_WEB_ASSETS="$assets" -DDETECTIVE_WEB_FONTS="$out/game/fonts" -DDETECTIVE_WEB_ICONS="$icons" \
+    -DDETECTIVE_WEB_OUTPUT="$out" >"$out/game.log" 2>&1 ||
     { tail -n 30 "$out/game.log"; exit 1; }
 cmake --build "$out/game" -j"$jobs" >>"$out/game.log" 2>&1 || { tail -n 40 "$out/game.log"; exit 1; }
 

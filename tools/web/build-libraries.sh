@@ -41,12 +41,16 @@ fetch() {
     echo "$dir"
 }
 
+# Built for size: the page is downloaded, and the game's frames cost little either way.
+size_flags="-Oz -DNDEBUG"
+
 cmake_library() {
     name=$1
     src=$2
     shift 2
     rm -rf "$deps/scratch/$name"
     emcmake cmake -S "$src" -B "$deps/scratch/$name" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_C_FLAGS_RELEASE="$size_flags" -DCMAKE_CXX_FLAGS_RELEASE="$size_flags" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$deps/scratch/$name.log" 2>&1 ||
         { tail -n 30 "$deps/scratch/$name.log"; return 1; }
@@ -81,6 +85,14 @@ build_libsdl2_mixer() {
 }
 
 build_freetype() {
+    # TrueType outlines and their hinting, drawn smooth: the one kind of font the game has. The
+    # other font formats' drivers and renderers would be linked in for nothing.
+    cat >"$1/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
     cmake_library freetype "$1" -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE \
         -DFT_DISABLE_PNG=TRUE -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
 }
@@ -106,7 +118,9 @@ build_sqlite3() {
     mkdir -p "$work"
     (cd "$work" && "$1/configure" --disable-tcl >"$work.log" 2>&1 &&
         make sqlite3.c >>"$work.log" 2>&1 &&
-        emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
+        emcc $size_flags -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED \
+            -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_DECLTYPE \
+            -DSQLITE_DEFAULT_MEMSTATUS=0 -c sqlite3.c -o sqlite3.o &&
         emar rcs libsqlite3.a sqlite3.o) || { tail -n 30 "$work.log"; return 1; }
     mkdir -p "$prefix/lib" "$prefix/include"
     cp "$work/libsqlite3.a" "$prefix/lib/"
