@@ -180,32 +180,6 @@ Box StageRenderer::boxOf(const DisplayObject& leaf) const {
     return leaf.worldTransform().boundsOf(part.x, part.y, part.w, part.h);
 }
 
-Box StageRenderer::changedBox(const std::vector<Item>& shown,
-                              const std::vector<std::uint64_t>& looks, std::size_t& alikeBelow) {
-    std::size_t head = 0, tail = 0;
-    const std::size_t n = looks.size(), m = lastLooks_.size();
-    while (head < n && head < m && looks[head] == lastLooks_[head]) ++head;
-    while (tail < n - head && tail < m - head && looks[n - 1 - tail] == lastLooks_[m - 1 - tail])
-        ++tail;
-    alikeBelow = head;
-    double left = kWidth, top = kHeight, right = 0, bottom = 0;
-    auto add = [&](const Box& b) {
-        left = std::min(left, b.x);
-        top = std::min(top, b.y);
-        right = std::max(right, b.x + b.w);
-        bottom = std::max(bottom, b.y + b.h);
-    };
-    for (std::size_t i = head; i < n - tail; ++i) add(shown[i].box);
-    for (std::size_t i = head; i < m - tail; ++i) add(lastBoxes_[i]);
-    // A pixel of room on each side for the smoothing of a picture's edge.
-    const int x0 = std::max(0, static_cast<int>(std::floor(left)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(top)) - 1);
-    const int x1 = std::min(kWidth, static_cast<int>(std::ceil(right)) + 1);
-    const int y1 = std::min(kHeight, static_cast<int>(std::ceil(bottom)) + 1);
-    return {static_cast<double>(x0), static_cast<double>(y0),
-            static_cast<double>(std::max(0, x1 - x0)), static_cast<double>(std::max(0, y1 - y0))};
-}
-
 void StageRenderer::drawInto(const Box& area, const std::vector<Item>& shown) {
     const SDL_Rect box{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
                        static_cast<int>(area.h)};
@@ -229,49 +203,46 @@ void StageRenderer::drawInto(const Box& area, const std::vector<Item>& shown) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-Box StageRenderer::draw() {
+std::vector<Box> StageRenderer::draw() {
     dropReleasedTextures();
     const std::vector<Item> shown = items();
-    std::vector<std::uint64_t> looks;
-    std::vector<Box> boxes;
+    Frame now;
     for (const Item& item : shown) {
-        looks.push_back(item.look);
-        boxes.push_back(item.box);
+        now.looks.push_back(item.look);
+        now.boxes.push_back(item.box);
     }
-    std::size_t alikeBelow = 0;
-    Box box = changedBox(shown, looks, alikeBelow);
-    lastLooks_ = std::move(looks);
-    lastBoxes_ = std::move(boxes);
-    if (box.w > 0 && box.h > 0)
-        still_.observe(lastLooks_, alikeBelow, [&](std::size_t count) {
+    const Change change = changedRegion(last_, now, kWidth, kHeight);
+    last_ = std::move(now);
+    if (!change.boxes.empty())
+        still_.observe(last_.looks, change.alikeBelow, [&](std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) drawItem(shown[i]);
         });
-    fromStill_ = still_.covers(lastLooks_);
-    const Box all{0, 0, kWidth, kHeight};
-    if (pixels_ == Pixels::Kept) {
-        if (!frameKept_) box = all;
-        drawInto(box, shown);
-        frameKept_ = true;
-        return box;
-    }
+    fromStill_ = still_.covers(last_.looks);
+    const std::vector<Box> all{{0, 0, kWidth, kHeight}};
     // A change over most of the screen (a new screen, a fade, a scrolling level) is drawn
-    // straight; keeping it would cost a copy more.
-    const bool small = box.w * box.h * 2 < kWidth * kHeight;
+    // whole; where the renderer's pixels are lost, straight, as keeping it would cost a copy
+    // more.
+    const bool small = areaOf(change.boxes) * 2 < kWidth * kHeight;
+    if (pixels_ == Pixels::Kept) {
+        const std::vector<Box>& boxes = frameKept_ && small ? change.boxes : all;
+        for (const Box& box : boxes) drawInto(box, shown);
+        frameKept_ = true;
+        return boxes;
+    }
     if (small && !frame_ && SDL_RenderTargetSupported(renderer_))
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                    kWidth, kHeight);
     const bool keep = small && frame_ && SDL_SetRenderTarget(renderer_, frame_) == 0;
     if (keep) {
         // The first small change after a large one draws the whole frame into the texture.
-        if (!frameKept_) box = {0, 0, kWidth, kHeight};
-        drawInto(box, shown);
+        for (const Box& box : frameKept_ ? change.boxes : all) drawInto(box, shown);
         SDL_SetRenderTarget(renderer_, nullptr);
     }
     frameKept_ = keep;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    const SDL_Rect whole{0, 0, kWidth, kHeight};
     if (!keep) {
-        const SDL_Rect whole{0, 0, kWidth, kHeight};
         if (fromStill_ > 0) still_.copy(whole);
         for (std::size_t i = fromStill_; i < shown.size(); ++i) drawItem(shown[i]);
         return all;
@@ -282,7 +253,6 @@ Box StageRenderer::draw() {
     SDL_RenderGetScale(renderer_, &sx, &sy);
     SDL_SetTextureScaleMode(frame_,
                             sx == 1 && sy == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    const SDL_Rect whole{0, 0, kWidth, kHeight};
     SDL_RenderCopy(renderer_, frame_, nullptr, &whole);
     return all;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/changed_region.h"
 #include "engine/display.h"
 #include "engine/still_layers.h"
 
@@ -42,9 +43,9 @@ class StageRenderer {
     StageRenderer& operator=(const StageRenderer&) = delete;
 
     // Draws every shown object, the fade veil and the overlays over black, and gives back the
-    // part of the screen that differs from the frame before (all of it where the renderer's
+    // parts of the screen that differ from the frame before (all of it where the renderer's
     // pixels are lost).
-    Box draw();
+    std::vector<Box> draw();
     // Makes textures of the pictures decoded ahead, for about `sliceMs` (at least one), so that
     // the screen that shows them draws its first frame at once.
     void prepareTextures(double sliceMs);
@@ -66,11 +67,6 @@ class StageRenderer {
     std::vector<Item> items() const;
     void collectItems(const DisplayObject& object, std::vector<Item>& out) const;
     void drawItem(const Item& item);
-    // The box that holds every item that differs from the last frame's (by look, outside the
-    // run of items alike at either end); empty when nothing differs. `alikeBelow` is told how
-    // many at the bottom are alike.
-    Box changedBox(const std::vector<Item>& shown, const std::vector<std::uint64_t>& looks,
-                   std::size_t& alikeBelow);
     // Where a picture's stored pixels land: a picture stored trimmed covers only its content.
     Box boxOf(const DisplayObject& leaf) const;
     // Draws the items that meet `box`, within it, into the kept frame.
@@ -91,8 +87,7 @@ class StageRenderer {
     std::uint64_t imageGeneration_ = 0;
     SDL_Texture* frame_ = nullptr;  // the last frame, where the renderer can draw into textures
     bool frameKept_ = false;        // it holds the last frame drawn
-    std::vector<std::uint64_t> lastLooks_;  // what the last frame drew, bottom first
-    std::vector<Box> lastBoxes_;            // and where
+    Frame last_;                    // what the last frame drew, bottom first, and where
     StillLayers still_;
     std::size_t fromStill_ = 0;  // how many items at the bottom still_ stands for this frame
 };

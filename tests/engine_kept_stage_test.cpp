@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -86,7 +87,7 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
     struct Change {
         const char* what;
         std::function<void()> apply;
-        bool small = false;  // the window is sent little more than the moved content
+        bool small = false;  // the window is sent little more than the moved pictures
     };
     const Change changes[] = {
         {"the first frame", [] {}},
@@ -113,6 +114,13 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
         {"and the other over it again", [&] { layer->insert(cover); }},
         {"the trimmed figure rises", [&] { figure->y -= 7; }, true},
         {"and settles half a point lower", [&] { figure->y += 7.5; }, true},
+        {"a picture at the bottom and one at the top move, far apart, under and over the "
+         "still ones between",
+         [&] {
+             cover->x -= 20;
+             figure->x -= 40;
+         },
+         true},
     };
     Canvas kept;
     std::vector<std::uint32_t> before = kept.pixels();
@@ -121,7 +129,7 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         change.apply();
-        const engine::Box changed = keeping.draw();
+        const std::vector<engine::Box> changed = keeping.draw();
         Canvas fresh;
         engine::StageRenderer(fresh.renderer, engine).draw();
         const auto want = fresh.pixels(), got = kept.pixels();
@@ -132,13 +140,14 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
                              << "): " << std::hex << got[first] << " instead of " << want[first];
         // What the window is sent: every pixel that differs from the frame before lies in it.
         if (GetParam() == engine::StageRenderer::Pixels::Kept) {
-            if (change.small) EXPECT_LT(changed.w * changed.h, 2 * 110 * 165);
+            if (change.small) EXPECT_LT(engine::areaOf(changed), kW * kH / 8);
             for (int i = 0; i < kW * kH; ++i) {
                 const int x = i % kW, y = i / kW;
-                const bool inside = x >= changed.x && x < changed.x + changed.w && y >= changed.y &&
-                                    y < changed.y + changed.h;
+                const bool inside = std::any_of(changed.begin(), changed.end(), [&](auto& b) {
+                    return x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
+                });
                 if (!inside && got[i] != before[i]) {
-                    ADD_FAILURE() << "(" << x << ", " << y << ") changed outside the box";
+                    ADD_FAILURE() << "(" << x << ", " << y << ") changed outside the boxes";
                     break;
                 }
             }

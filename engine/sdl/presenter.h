@@ -5,6 +5,7 @@
 // stay from frame to frame, and the window is sent only the part that changed.
 
 #include <memory>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -20,9 +21,9 @@ class Presenter {
     virtual SDL_Renderer* renderer() const = 0;
     // Whether what that renderer drew stays there for the next frame.
     virtual bool keepsPixels() const = 0;
-    // Shows the frame drawn; only `changed` (content points) differs from what the window
-    // shows, unless `whole` (the window was uncovered or resized).
-    virtual void show(const Box& changed, bool whole) = 0;
+    // Shows the frame drawn; only the `changed` boxes (content points) differ from what the
+    // window shows, unless `whole` (the window was uncovered or resized).
+    virtual void show(const std::vector<Box>& changed, bool whole) = 0;
     // A mouse press as SDL reports it, and a finger's (0 to 1 across), in content points.
     virtual Point mouseToContent(int x, int y) const = 0;
     virtual Point fingerToContent(float x, float y) const = 0;

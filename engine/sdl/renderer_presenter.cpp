@@ -17,7 +17,7 @@ class RendererPresenter : public Presenter {
 
     SDL_Renderer* renderer() const override { return renderer_; }
     bool keepsPixels() const override { return false; }
-    void show(const Box&, bool) override { SDL_RenderPresent(renderer_); }
+    void show(const std::vector<Box>&, bool) override { SDL_RenderPresent(renderer_); }
     // With a logical size set, SDL hands mouse positions over in content points already.
     Point mouseToContent(int x, int y) const override { return {double(x), double(y)}; }
     // And finger positions normalised to the content area, so the bars lie outside 0 to 1.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <vector>
 
 #include "engine/render.h"
 #include "engine/sdl/letterbox.h"
@@ -25,7 +26,7 @@ class SurfacePresenter : public Presenter {
 
     SDL_Renderer* renderer() const override { return renderer_; }
     bool keepsPixels() const override { return true; }
-    void show(const Box& changed, bool whole) override;
+    void show(const std::vector<Box>& changed, bool whole) override;
     Point mouseToContent(int x, int y) const override { return letterbox().toContent(x, y); }
     Point fingerToContent(float x, float y) const override {
         int w = 0, h = 0;
@@ -48,7 +49,7 @@ class SurfacePresenter : public Presenter {
     int shownW_ = 0, shownH_ = 0;
 };
 
-void SurfacePresenter::show(const Box& changed, bool whole) {
+void SurfacePresenter::show(const std::vector<Box>& changed, bool whole) {
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out || out->format->format != stage_->format->format) {
         if (!failed_) std::cerr << "cannot show the game in its window: " << SDL_GetError() << "\n";
@@ -62,22 +63,32 @@ void SurfacePresenter::show(const Box& changed, bool whole) {
     shownH_ = out->h;
     SDL_RenderFlush(renderer_);
     const Letterbox box = Letterbox::of(out->w, out->h, kW, kH);
-    const SDL_Rect area = whole ? box.viewport : box.windowArea(changed);
-    if (area.w <= 0 || area.h <= 0) return;
-    if (whole) SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
-    if (box.oneToOne()) {
-        SDL_Rect from{area.x - box.viewport.x, area.y - box.viewport.y, area.w, area.h};
-        SDL_Rect to = area;
-        SDL_BlitSurface(stage_, &from, out, &to);
+    std::vector<SDL_Rect> areas;
+    if (whole) {
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+        areas.push_back(box.viewport);
     } else {
-        SDL_LockSurface(out);
-        stretchInto(*stage_, *out, box, area);
-        SDL_UnlockSurface(out);
+        for (const Box& b : changed) {
+            const SDL_Rect area = box.windowArea(b);
+            if (area.w > 0 && area.h > 0) areas.push_back(area);
+        }
+    }
+    if (areas.empty()) return;
+    for (const SDL_Rect& area : areas) {
+        if (box.oneToOne()) {
+            SDL_Rect from{area.x - box.viewport.x, area.y - box.viewport.y, area.w, area.h};
+            SDL_Rect to = area;
+            SDL_BlitSurface(stage_, &from, out, &to);
+        } else {
+            SDL_LockSurface(out);
+            stretchInto(*stage_, *out, box, area);
+            SDL_UnlockSurface(out);
+        }
     }
     if (whole)
         SDL_UpdateWindowSurface(window_);
     else
-        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }
 
 }  // namespace
