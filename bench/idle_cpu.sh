@@ -26,17 +26,17 @@ until grep -qx "$scene" "$work/stdout"; do
     sleep 0.05
 done
 sleep "$settle"
-# The command name in the stat line may hold spaces; the fields are counted from its end.
-ticks() { sed 's/.*) //' "$1" | awk '{ print $12 + $13 }'; }
-before=$(ticks "/proc/$pid/stat")
-main_before=$(ticks "/proc/$pid/task/$pid/stat")
+# Nanoseconds on a processor, of every thread of the game alive now, and of its main thread.
+all_threads() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n }'; }
+main_thread() { awk '{ print $1 }' "/proc/$pid/task/$pid/schedstat"; }
+before=$(all_threads)
+main_before=$(main_thread)
 sleep "$seconds"
-after=$(ticks "/proc/$pid/stat")
-main_after=$(ticks "/proc/$pid/task/$pid/stat")
+after=$(all_threads)
+main_after=$(main_thread)
 kill -TERM "$pid"
 wait "$pid" || true
-hz=$(getconf CLK_TCK)
-awk -v a="$after" -v b="$before" -v ma="$main_after" -v mb="$main_before" -v hz="$hz" \
+awk -v a="$after" -v b="$before" -v ma="$main_after" -v mb="$main_before" -v hz=1000000000 \
     -v s="$seconds" -v scene="$scene" 'BEGIN {
         printf "CPU at %s: %.1f %% of a core (main thread %.1f %%)\n", scene,
             (a - b) * 100 / hz / s, (ma - mb) * 100 / hz / s }'
