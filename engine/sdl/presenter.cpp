@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "engine/sdl/renderer_presenter.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/sdl/surface_presenter.h"
+#endif
 
 namespace engine {
 
@@ -22,23 +23,30 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     return renderer;
 }
 
-// Whether the renderer's drawing is done by the processor after all: SDL's own software
-// renderer, or OpenGL through a driver such as Mesa's llvmpipe.
-bool drawnByProcessor(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-    if (std::strcmp(info.name, "software") == 0) return true;
-    if (std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
-    constexpr unsigned kGlRenderer = 0x1F01;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    if (!name) return false;
-    const std::string driver(reinterpret_cast<const char*>(name));
+#ifndef __EMSCRIPTEN__
+// Whether OpenGL here is drawn by the processor after all (a driver such as Mesa's llvmpipe),
+// or cannot be had at all, which leaves only SDL's software renderer. Asked of a hidden window
+// of its own, so the driver is let go of again when the answer is yes.
+bool openGlDrawnByProcessor() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return true;
+    SDL_GLContext context = SDL_GL_CreateContext(probe);
+    std::string driver;
+    if (context) {
+        constexpr unsigned kGlRenderer = 0x1F01;
+        using GetString = const unsigned char* (*)(unsigned);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+        if (name) driver = reinterpret_cast<const char*>(name);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    if (!context) return true;
     for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
         if (driver.find(software) != std::string::npos) return true;
     return false;
 }
+#endif
 
 }  // namespace
 
@@ -52,17 +60,10 @@ std::unique_ptr<Presenter> openPresenter(SDL_Window* window) {
     }
 #ifndef __EMSCRIPTEN__
     // A page's canvas takes its pixels only whole, so a browser always goes through the renderer.
-    if (way == "software")
+    if (way == "software" || (way.empty() && openGlDrawnByProcessor()))
         if (auto presenter = surfacePresenter(window)) return presenter;
 #endif
     SDL_Renderer* renderer = createRenderer(window);
-#ifndef __EMSCRIPTEN__
-    if (renderer && way.empty() && drawnByProcessor(renderer)) {
-        SDL_DestroyRenderer(renderer);
-        if (auto presenter = surfacePresenter(window)) return presenter;
-        renderer = createRenderer(window);
-    }
-#endif
     if (!renderer) {
         std::cerr << "cannot draw in the window: " << SDL_GetError() << "\n";
         return nullptr;
