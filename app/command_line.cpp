@@ -20,7 +20,9 @@ const char* const kUsage =
     "  --list-scenes         print the names of all scenes and exit\n"
     "  --scene NAME          start at NAME instead of the splash screen\n"
     "  --first-pictures FILE write the pictures each scene shows at once to FILE and exit\n"
-    "                        (a step of the build; a window decodes them ahead)\n"
+    "  --first-sounds FILE   write the sounds each scene loads at once to FILE and exit\n"
+    "                        (steps of the build, together or alone; a window decodes them\n"
+    "                        ahead)\n"
     "  --pack-later NAME     the pack of files NAME arrives later (shared, case_1 to case_6):\n"
     "                        a scene that needs it waits, with a bar, until it has arrived\n"
     "                        (in a script: pack-arrives NAME); may be given again\n"
@@ -68,6 +70,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--first-pictures") {
             if (!value(o.firstPictures)) return std::nullopt;
+        } else if (a == "--first-sounds") {
+            if (!value(o.firstSounds)) return std::nullopt;
         } else if (a == "--pack-later") {
             if (!value(v)) return std::nullopt;
             const auto packs = game::latePacks();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/first_pictures_table.h"
+#include "app/first_files_table.h"
 #include "app/scene_catalogue.h"
 #include "app/startup.h"
 #include "engine/audio/sdl_mixer.h"
@@ -141,8 +141,9 @@ int runGame(const Options& o) {
         for (const auto& name : registry->names()) std::cout << name << "\n";
         return 0;
     }
-    if (!o.firstPictures.empty()) {
-        const int status = writeFirstPictures(*registry, assetsSetting(o), o.firstPictures);
+    if (!o.firstPictures.empty() || !o.firstSounds.empty()) {
+        const int status =
+            writeFirstFiles(*registry, assetsSetting(o), o.firstPictures, o.firstSounds);
         engine::Device::shutDown();
         return status;
     }

@@ -163,6 +163,7 @@ void Director::afterEvent() {
                 if (o->kind() == DisplayObject::Kind::Image && o->shown())
                     shown.push_back(static_cast<Image*>(o)->file());
             engine_.firstPictures().learn(currentName_, shown);
+            engine_.firstSounds().learn(currentName_, engine_.audio().filesOf(owner_));
         }
     }
     // The next screens' pictures are decoded from the new screen's first frame on, not only
@@ -182,20 +183,24 @@ void Director::prepareAhead() {
 }
 
 // The pictures of screens that are gone are not kept, except as the cache allows; those the
-// next screens show at once are decoded ahead.
+// next screens show at once, and the sounds they load, are decoded ahead.
 void Director::settlePictures() {
     std::vector<DisplayObject*> objects;
     engine_.root()->collect(objects);
     std::set<std::string> inUse;
     for (DisplayObject* o : objects)
         if (o->kind() == DisplayObject::Kind::Image) inUse.insert(static_cast<Image*>(o)->file());
-    std::vector<std::string> ahead;
-    if (engine_.images().preparing() && current_)
-        for (const std::string& next : current_->leadsTo())
-            if (filesThere(next))
-                for (const std::string& picture : engine_.firstPictures().of(next))
-                    ahead.push_back(picture);
+    std::vector<std::string> ahead, sounds;
+    const bool preparing = engine_.images().preparing() && current_;
+    if (preparing)
+        for (const std::string& next : current_->leadsTo()) {
+            if (!filesThere(next)) continue;
+            for (const std::string& picture : engine_.firstPictures().of(next))
+                ahead.push_back(picture);
+            for (const std::string& sound : engine_.firstSounds().of(next)) sounds.push_back(sound);
+        }
     engine_.images().releaseAllBut(inUse, ahead);
+    if (preparing) engine_.audio().prepare(sounds);
 }
 
 }  // namespace engine

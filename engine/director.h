@@ -56,8 +56,9 @@ class Director {
 
     // Called by the engine after every event and frame.
     void afterEvent();
-    // Hands the pictures of the scenes the shown one can lead to to the picture library to
-    // decode ahead, as it does from the first frame of every screen once the library prepares.
+    // Hands the pictures and sounds of the scenes the shown one can lead to to the picture
+    // library and the mixer to decode ahead, as it does from the first frame of every screen
+    // once the library prepares.
     void prepareAhead();
 
     // What a scene left behind after its teardown. By default a message on stderr; the test

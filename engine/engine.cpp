@@ -9,7 +9,8 @@ Engine::Engine(const SceneRegistry& registry, Mixer& mixer, DeviceSettings devic
       audio_(mixer, device_.resourceDir()),
       console_(config.echoConsole),
       images_(device_.resourceDir(), config.pictureCacheBytes),
-      firstPictures_(device_.resourceDir()),
+      firstPictures_(device_.resourceDir(), FirstFiles::kPictures),
+      firstSounds_(device_.resourceDir(), FirstFiles::kSounds),
       fonts_(std::move(config.font)),
       root_(std::make_shared<Group>(0)),
       overlays_(std::make_shared<Group>(0)),
@@ -37,7 +38,7 @@ void Engine::step() {
     director_.afterEvent();
 }
 
-void Engine::preparePictures() {
+void Engine::prepareAhead() {
     images_.startPreparing();
     director_.prepareAhead();
 }

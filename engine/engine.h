@@ -16,7 +16,7 @@
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/display.h"
-#include "engine/first_pictures.h"
+#include "engine/first_files.h"
 #include "engine/fonts.h"
 #include "engine/images.h"
 #include "engine/listeners.h"
@@ -101,10 +101,11 @@ class Engine {
 
     bool exited() const { return device_.exitRequested(); }
 
-    // From now on the pictures of the scenes the shown one can lead to are decoded ahead on a
-    // worker thread (a window does this; headless runs never do).
-    void preparePictures();
-    FirstPictures& firstPictures() { return firstPictures_; }
+    // From now on the pictures and sounds of the scenes the shown one can lead to are decoded
+    // ahead on worker threads (a window does this; headless runs never do).
+    void prepareAhead();
+    FirstFiles& firstPictures() { return firstPictures_; }
+    FirstFiles& firstSounds() { return firstSounds_; }
 
   private:
     void deliverTap(const TapEvent& tap);
@@ -126,7 +127,8 @@ class Engine {
     Random random_;
     ImageLibrary images_;
     TapTargets tapTargets_{images_};
-    FirstPictures firstPictures_;
+    FirstFiles firstPictures_;
+    FirstFiles firstSounds_;
     FontLibrary fonts_;
     std::shared_ptr<Group> root_;
     std::shared_ptr<Group> overlays_;

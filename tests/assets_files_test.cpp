@@ -34,8 +34,10 @@ std::string joined(const std::set<std::string>& names) {
 TEST(AssetsFolder, HoldsExactlyTheExpectedFiles) {
     std::set<std::string> expected = expectedNames();
     ASSERT_FALSE(expected.empty()) << "expected_assets.txt could not be read";
-    // Beside the generator's files: the table the game writes of what each scene shows at once.
+    // Beside the generator's files: the tables the game writes of what each scene shows and
+    // loads at once.
     expected.insert("first_pictures.txt");
+    expected.insert("first_sounds.txt");
     std::set<std::string> missing = expected, extra;
     // Folders (the voices') hold files of their own; the list names the files in them.
     for (const auto& entry : fs::recursive_directory_iterator(DETECTIVE_ASSET_DIR)) {

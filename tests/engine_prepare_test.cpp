@@ -112,10 +112,11 @@ TEST(BackgroundDecoder, ANewRequestReplacesWhatWaitsAndShutdownWithWorkQueuedIsC
 class Showing : public engine::Scene {
   public:
     struct Plan {
-        std::vector<std::string> shown, hidden, next;
+        std::vector<std::string> shown, hidden, next, sounds;
     };
     Showing(engine::Engine& e, const Plan& plan) : engine::Scene(e) {
         for (const auto& f : plan.shown) image(f, 0, 0);
+        for (const auto& f : plan.sounds) loadSound(f);
         for (const auto& f : plan.hidden) image(f, 0, 0, false);
         mayLeadTo(plan.next);
     }
@@ -129,9 +130,19 @@ class Showing : public engine::Scene {
 const std::map<std::string, Showing::Plan> kScenes = {
     {"old", {{"old.png"}, {}, {}}},
     {"hub", {{"hub.png"}, {}, {"unlisted", "left", "right"}}},
-    {"left", {{"l1.png", "l2.png"}, {"l_hidden.png"}, {"hub"}}},
-    {"right", {{"r1.png", "gone.png"}, {}, {"hub"}}},
-    {"unlisted", {{"u.png"}, {}, {"hub"}}},
+    {"left", {{"l1.png", "l2.png"}, {"l_hidden.png"}, {"hub"}, {"left.mp3", "l_voice.mp3"}}},
+    {"right", {{"r1.png", "gone.png"}, {}, {"hub"}, {"right.mp3"}}},
+    {"unlisted", {{"u.png"}, {}, {"hub"}, {"u.mp3"}}},
+};
+
+// What the build writes of the sounds each scene loads; `unlisted`'s is learned from the run.
+constexpr const char* kSoundTable = "left left.mp3\nleft l_voice.mp3\nright right.mp3\n";
+
+// The simulated mixer, keeping what it was last asked to decode ahead.
+struct PreparingMixer : engine::SimulatedMixer {
+    using engine::SimulatedMixer::SimulatedMixer;
+    void prepare(const std::vector<std::string>& paths) override { prepared = paths; }
+    std::vector<std::string> prepared;
 };
 
 // What the build writes beside the pictures; `unlisted` is learned from the run.
@@ -146,7 +157,8 @@ struct PreparedGame {
                                   std::tuple{"r1.png", 10, 5}, std::tuple{"u.png", 10, 10},
                                   std::tuple{"old.png", 10, 10}})
             EXPECT_TRUE(folder.write(name, w, h));
-        if (table) std::ofstream(folder.path / engine::FirstPictures::kFileName) << table;
+        if (table) std::ofstream(folder.path / engine::FirstFiles::kPictures) << table;
+        if (table) std::ofstream(folder.path / engine::FirstFiles::kSounds) << kSoundTable;
         // r1 is stored trimmed: its 10 x 5 pixels lie within a picture of 40 x 20.
         std::ofstream(folder.path / engine::kPictureFrameTable) << "r1.png 40 20 5 5 10 5\n";
         for (const auto& [name, plan] : kScenes)
@@ -197,7 +209,7 @@ struct PreparedGame {
 
     PictureFolder folder;
     engine::SceneRegistry registry;
-    engine::SimulatedMixer mixer{[](const std::string&) { return 1000; }};
+    PreparingMixer mixer{[](const std::string&) { return 1000; }};
     std::unique_ptr<engine::Engine> engine;
     SDL_Surface* target = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -206,7 +218,7 @@ struct PreparedGame {
 
 TEST(PreparedPictures, TheNextScenesFirstPicturesAreDecodedAheadAndTheSwitchDecodesNothing) {
     PreparedGame game(1 << 20);
-    game.engine->preparePictures();
+    game.engine->prepareAhead();
     testing::internal::CaptureStderr();
     game.showAndPrepare("hub");
     const std::string said = testing::internal::GetCapturedStderr();
@@ -250,7 +262,7 @@ TEST(PreparedPictures, TheNextScenesFirstPicturesAreDecodedAheadAndTheSwitchDeco
 // while the old screen still fades out beneath, not only once the fade is over.
 TEST(PreparedPictures, AFadingSwitchPreparesFromItsFirstFrame) {
     PreparedGame game(1 << 20);
-    game.engine->preparePictures();
+    game.engine->prepareAhead();
     game.showAndPrepare("old");
     static_cast<Showing*>(game.engine->director().current())->leaveFor("hub", engine::Effect::Fade);
     game.frame();
@@ -271,7 +283,7 @@ TEST(PreparedPictures, AScenesPicturesAreDecodedAheadOnlyOnceItsPackIsThere) {
                  [](engine::Engine& e) { return std::make_unique<Showing>(e, kScenes.at("left")); },
                  {"late"}});
     game.engine->packs().comesLater("late");
-    game.engine->preparePictures();
+    game.engine->prepareAhead();
     game.showAndPrepare("hub");
     EXPECT_TRUE(game.images().decoded("r1.png"));
     EXPECT_FALSE(game.images().holds("l1.png"));
@@ -286,7 +298,7 @@ TEST(PreparedPictures, AScenesPicturesAreDecodedAheadOnlyOnceItsPackIsThere) {
 
 TEST(PreparedPictures, WhatARunSawOnAFirstFrameIsPreparedTheNextTime) {
     PreparedGame game(500, nullptr);  // no table at all; a cache of about one picture
-    game.engine->preparePictures();
+    game.engine->prepareAhead();
     testing::internal::CaptureStderr();
     for (const char* scene : {"hub", "unlisted", "old", "left"}) game.showAndPrepare(scene);
     EXPECT_EQ(game.images().decodes().here, 5) << "hub, u, old, l1, l2: none seen before";
@@ -298,14 +310,14 @@ TEST(PreparedPictures, WhatARunSawOnAFirstFrameIsPreparedTheNextTime) {
     game.showAndPrepare("unlisted");
     EXPECT_EQ(game.images().decodes().here, 5);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("no table of first pictures"), std::string::npos) << said;
+    EXPECT_NE(said.find("no table "), std::string::npos) << said;
 }
 
 // A picture asked for while it waits for the worker, or while the worker decodes it, is decoded
 // exactly once: by whichever takes it first.
 TEST(PreparedPictures, APictureDrawnBeforeItsTurnIsDecodedOnce) {
     PreparedGame game(1 << 20);
-    game.engine->preparePictures();
+    game.engine->prepareAhead();
     game.showAndPrepare("old");
     game.goTo("hub");
     game.engine->step();  // l1, l2 and r1 handed to the worker; nothing waited for
@@ -324,7 +336,7 @@ TEST(PreparedPictures, APictureDrawnBeforeItsTurnIsDecodedOnce) {
 // what does not fit is not decoded ahead at all.
 TEST(PreparedPictures, TheBudgetHoldsAndPreparedPicturesComeFirst) {
     PreparedGame game(1000);
-    game.engine->preparePictures();
+    game.engine->prepareAhead();
     game.showAndPrepare("old");
     EXPECT_TRUE(game.images().holds("old.png"));
     game.showAndPrepare("hub");
@@ -338,6 +350,29 @@ TEST(PreparedPictures, TheBudgetHoldsAndPreparedPicturesComeFirst) {
         game.showAndPrepare(room);
         EXPECT_LE(game.images().cachedBytes(), game.images().cacheBudget()) << room;
     }
+}
+
+// The sounds the next screens load go to the mixer with their pictures, from the table and from
+// what the run saw; a run that does not prepare hands it nothing.
+TEST(PreparedSounds, TheNextScenesSoundsAreHandedToTheMixerMostWantedFirst) {
+    const auto inFolder = [](PreparedGame& game, std::vector<std::string> files) {
+        for (std::string& f : files) f = game.folder.path.string() + "/" + f;
+        return files;
+    };
+    {
+        PreparedGame game(1 << 20);
+        game.showAndPrepare("hub");
+        EXPECT_TRUE(game.mixer.prepared.empty());
+    }
+    PreparedGame game(1 << 20);
+    game.engine->prepareAhead();
+    game.showAndPrepare("hub");
+    EXPECT_EQ(game.mixer.prepared, inFolder(game, {"left.mp3", "l_voice.mp3", "right.mp3"}));
+    game.showAndPrepare("unlisted");
+    EXPECT_TRUE(game.mixer.prepared.empty()) << "the hub loads no sound";
+    game.showAndPrepare("hub");
+    EXPECT_EQ(game.mixer.prepared,
+              inFolder(game, {"u.mp3", "left.mp3", "l_voice.mp3", "right.mp3"}));
 }
 
 // Headless runs never decode ahead and never read the table.
@@ -354,7 +389,7 @@ TEST(PreparedPictures, NothingIsDecodedAheadUntilAskedFor) {
 // Shut down with the worker's queue full: the engine goes, the worker with it, nothing left.
 TEST(PreparedPictures, ShutdownWithWorkQueuedIsClean) {
     PreparedGame game(1 << 20);
-    game.engine->preparePictures();
+    game.engine->prepareAhead();
     game.goTo("hub");
     game.engine->step();
     game.stage.reset();

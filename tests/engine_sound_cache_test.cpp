@@ -80,6 +80,51 @@ TEST(SoundCache, AMonoSoundIsHeldAtOneSampleAFrame) {
     EXPECT_NEAR(static_cast<double>(decodedBytes(kLong)), monoBytes, monoBytes * 0.02);
 }
 
+// The sounds the next screens will load are decoded before any screen loads them, within the
+// budget, and kept over older cached sounds; those no longer named make room again.
+TEST(SoundCache, PreparedSoundsAreDecodedAheadAndKeptFirstWithinTheBudget) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::int64_t shortBytes = decodedBytes(kShort), longBytes = decodedBytes(kLong);
+    // The budget is weighed from the sounds' lengths, a little off their decoded bytes.
+    const std::int64_t slack = 8192, room = std::max(shortBytes, longBytes) + slack;
+    struct Case {
+        const char* what;
+        std::int64_t budget;
+        std::vector<std::string> cachedFirst;  // loaded and freed before
+        std::vector<std::vector<std::string>> prepares;
+        std::vector<std::string> decodedAfter;
+    };
+    const Case cases[] = {
+        {"room for both", shortBytes + longBytes + slack, {}, {{kShort, kLong}}, {kShort, kLong}},
+        {"room for the first named", room, {}, {{kLong, kShort}}, {kLong}},
+        {"room for the first named, the other order", room, {}, {{kShort, kLong}}, {kShort}},
+        {"no room", std::min(shortBytes, longBytes) / 2, {}, {{kShort}}, {}},
+        {"over an older cached one", room, {kShort}, {{kLong}}, {kLong}},
+        {"named no longer", room, {}, {{kLong}, {kShort}}, {kShort}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SdlMixer mixer(c.budget);
+        ASSERT_TRUE(mixer.ok());
+        for (const std::string& path : c.cachedFirst) mixer.free(mixer.load(path));
+        mixer.waitForDecoding();
+        for (const auto& paths : c.prepares) {
+            mixer.prepare(paths);
+            mixer.waitForDecoding();
+        }
+        for (const std::string& path : {kShort, kLong}) {
+            const bool kept = std::count(c.decodedAfter.begin(), c.decodedAfter.end(), path) > 0;
+            EXPECT_EQ(mixer.decoded(path), kept) << path;
+        }
+        EXPECT_LE(mixer.cachedBytes(), c.budget);
+        // A screen that loads a prepared sound plays it; so it does one that was not prepared.
+        const engine::SoundId id = mixer.load(kLong);
+        EXPECT_EQ(mixer.play(id, 1, engine::Plays::once()), 1);
+        mixer.waitForDecoding();
+        EXPECT_EQ(mixer.state(1), engine::ChannelState::Playing);
+    }
+}
+
 // Two loads of one file share its samples: freeing one leaves the other playing.
 TEST(SoundCache, AFileLoadedTwiceStaysWhileEitherUsesIt) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);

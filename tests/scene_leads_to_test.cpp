@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/first_pictures.h"
+#include "engine/first_files.h"
 #include "game_harness.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using testing_support::GameHarness;
 
 TEST(LeadsTo, EveryScreenNamesRegisteredScenesAndTheTableKnowsItsFirstFrame) {
-    engine::FirstPictures table(DETECTIVE_ASSET_DIR);
+    engine::FirstFiles table(DETECTIVE_ASSET_DIR, engine::FirstFiles::kPictures);
     GameHarness names;
     for (const std::string& name : names.registry().names()) {
         GameHarness game;

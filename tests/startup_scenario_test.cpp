@@ -216,9 +216,9 @@ TEST(ProgramExplainsItself, HelpAndVersionGoToStandardOutputWithStatusZero) {
     }
     const auto help = runProgram(work, "--help");
     const std::string text = testing_support::readFile(work + "/out");
-    for (const char* option :
-         {"--headless", "--script", "--data-dir", "--assets", "--clock", "--environment",
-          "--record", "--list-scenes", "--scene", "--first-pictures", "--version"})
+    for (const char* option : {"--headless", "--script", "--data-dir", "--assets", "--clock",
+                               "--environment", "--record", "--list-scenes", "--scene",
+                               "--first-pictures", "--first-sounds", "--version"})
         EXPECT_NE(text.find(option), std::string::npos) << option;
     EXPECT_NE(text.find("4 no display"), std::string::npos) << "the statuses are told";
     std::filesystem::remove_all(work);

@@ -139,7 +139,7 @@ Switch switchTo(const std::string& name, bool prepared, const std::string& asset
     engine::StageRenderer stage(
         target.renderer, e,
         prepared ? engine::StageRenderer::Surfaces::LetGo : engine::StageRenderer::Surfaces::Keep);
-    if (prepared) e.preparePictures();
+    if (prepared) e.prepareAhead();
     app::startUp(e, "bench_blank");
     e.step();
     stage.draw();
@@ -216,7 +216,7 @@ void walk(const std::string& assets, const std::string& script, bool prepare, Ta
     engine::HeadlessSession session(e);
     // As the window keeps it: one renderer for the run, its textures holding the pixels.
     engine::StageRenderer stage(target.renderer, e, engine::StageRenderer::Surfaces::LetGo);
-    if (prepare) e.preparePictures();
+    if (prepare) e.prepareAhead();
     app::startUp(e, "game_menu");
     std::uint64_t shown = 0;
     auto frame = [&] {

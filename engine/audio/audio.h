@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/mixer.h"
 #include "engine/handle.h"
@@ -21,17 +22,26 @@ class Audio {
     // How long a sound of the resource folder plays, whether or not anything plays it; -1 when
     // it cannot be read.
     std::int64_t lengthMs(const std::string& file) const;
+    // The files of the resource folder the next screens will load, most wanted first, for the
+    // mixer to decode ahead where it can.
+    void prepare(const std::vector<std::string>& files);
     Mixer& mixer() { return mixer_; }
     const Mixer& mixer() const { return mixer_; }
 
     // Sounds of `owner` still loaded, and channels still busy with them.
     int loadedBy(Owner owner) const;
     int busyChannelsOf(Owner owner) const;
+    // The files `owner` has loaded and not freed, in the order loaded, each once.
+    std::vector<std::string> filesOf(Owner owner) const;
 
   private:
     Mixer& mixer_;
     std::string resourceDir_;
-    std::map<SoundId, Owner> owners_;
+    struct Loaded {
+        Owner owner = 0;
+        std::string file;
+    };
+    std::map<SoundId, Loaded> loaded_;
 };
 
 }  // namespace engine

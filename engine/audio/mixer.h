@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -64,6 +65,10 @@ class Mixer {
     virtual SoundId soundOn(int channel) const = 0;
     virtual std::string nameOf(SoundId sound) const = 0;
     virtual bool isLoaded(SoundId sound) const = 0;
+
+    // Files the next screens will load, most wanted first, to decode ahead within the mixer's
+    // budget; each call replaces the last. A mixer that needs no decoding ignores it.
+    virtual void prepare(const std::vector<std::string>& /*paths*/) {}
 
     // Lets the mixer follow the frame clock (the simulated mixer ends sounds by it).
     virtual void advanceTo(std::int64_t /*nowMs*/) {}

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/audio/sound_length.h"
 #include "engine/library_chatter.h"
 
 namespace engine {
@@ -74,14 +75,18 @@ SoundId SdlMixer::load(const std::string& path) {
         if (known == decoded_.end() && decoder_) {
             // Decoded on the worker; a play asked for meanwhile starts when it is ready.
             known = decoded_.emplace(path, Decoded{}).first;
-            decoding_.push_back(path);
-            decoder_->request(decoding_);
         } else if (known == decoded_.end()) {
             if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str()))
                 known = decoded_.emplace(path, Decoded{chunk}).first;
             else
                 std::cerr << "cannot load sound " << path << " (" << Mix_GetError()
                           << "); it stays silent\n";
+        }
+        // Still being decoded, maybe only ahead: loaded, it goes before what is only ahead.
+        if (known != decoded_.end() && !known->second.chunk &&
+            std::find(decoding_.begin(), decoding_.end(), path) == decoding_.end()) {
+            decoding_.push_back(path);
+            requestDecoding();
         }
         if (known != decoded_.end()) {
             sound.chunk = known->second.chunk;
@@ -94,10 +99,55 @@ SoundId SdlMixer::load(const std::string& path) {
     return id;
 }
 
+void SdlMixer::requestDecoding() {
+    std::vector<std::string> files = decoding_;
+    for (const std::string& path : preparing_)
+        if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    decoder_->request(files);
+}
+
+std::int64_t SdlMixer::expectedBytes(const std::string& path) const {
+    const std::int64_t ms = soundLengthMs(path);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (ms < 0 || !Mix_QuerySpec(&freq, &format, &channels)) return -1;
+    return ms * freq / 1000 * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+}
+
+void SdlMixer::prepare(const std::vector<std::string>& paths) {
+    if (!decoder_) return;
+    for (auto& [path, d] : decoded_) d.ahead = false;
+    preparing_.clear();
+    std::int64_t kept = 0;
+    for (const std::string& path : paths) {
+        auto known = decoded_.find(path);
+        // One in use is held anyway; one named twice is counted once.
+        if (known != decoded_.end() && (known->second.users > 0 || known->second.ahead)) continue;
+        const std::int64_t bytes = known != decoded_.end() && known->second.chunk
+                                       ? known->second.chunk->alen
+                                       : expectedBytes(path);
+        // An unreadable file is said when a screen loads it.
+        if (bytes < 0 || kept + bytes > cacheBytes_) continue;
+        kept += bytes;
+        if (known == decoded_.end()) known = decoded_.emplace(path, Decoded{}).first;
+        known->second.ahead = true;
+        if (!known->second.chunk) preparing_.push_back(path);
+    }
+    // What waited to be decoded ahead and is no longer wanted is not decoded.
+    std::erase_if(decoded_, [](const auto& named) {
+        const Decoded& d = named.second;
+        return !d.chunk && d.users == 0 && !d.ahead;
+    });
+    std::erase_if(decoding_, [this](const std::string& path) { return !decoded_.count(path); });
+    requestDecoding();
+    keepWithinBudget();
+}
+
 void SdlMixer::collectDecoded() {
-    if (!decoder_ || decoding_.empty()) return;
+    if (!decoder_ || (decoding_.empty() && preparing_.empty())) return;
     for (auto& [path, chunk] : decoder_->takeFinished()) {
-        decoding_.erase(std::find(decoding_.begin(), decoding_.end(), path));
+        std::erase(decoding_, path);
+        std::erase(preparing_, path);
         adopt(path, chunk);
     }
     keepWithinBudget();
@@ -105,6 +155,11 @@ void SdlMixer::collectDecoded() {
 
 void SdlMixer::adopt(const std::string& path, Mix_Chunk* chunk) {
     auto known = decoded_.find(path);
+    if (known == decoded_.end()) {
+        // Decoded ahead for a screen that is no longer next.
+        if (chunk) Mix_FreeChunk(chunk);
+        return;
+    }
     if (!chunk) {
         // Silent from now on, like a file that could not be read at its load.
         decoded_.erase(known);
@@ -153,8 +208,11 @@ void SdlMixer::keepWithinBudget() {
     // One still being decoded is weighed once it is there.
     for (auto it = decoded_.begin(); it != decoded_.end(); ++it)
         if (it->second.users == 0 && it->second.chunk) unused.push_back(it);
-    std::sort(unused.begin(), unused.end(),
-              [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
+    // What the next screens will load first, then the most recently used.
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) {
+        if (a->second.ahead != b->second.ahead) return a->second.ahead;
+        return a->second.lastUse > b->second.lastUse;
+    });
     std::int64_t kept = 0;
     for (auto it : unused) {
         const std::int64_t bytes = it->second.chunk->alen;

@@ -2,7 +2,8 @@
 // The mixer for a real window: SDL_mixer, game channel k on SDL channel k-1. Sounds are decoded
 // on a worker thread, so loading one never holds a frame; one played before its samples are
 // ready counts as playing on its channel at once and starts sounding a moment late, when they
-// are. Where there are no threads (a browser), a sound is decoded when it is loaded.
+// are. The sounds the next screens will load are decoded ahead on the same worker and kept over
+// older cached ones. Where there are no threads (a browser), a sound is decoded when it is loaded.
 
 #include <SDL_mixer.h>
 
@@ -20,8 +21,8 @@ namespace engine {
 
 class SdlMixer : public Mixer {
   public:
-    // The six tunes with room to spare; voices come and go through it.
-    static constexpr std::int64_t kDefaultCacheBytes = 16ll << 20;
+    // The next screens' tunes and voices, decoded ahead into it, and a few sounds more.
+    static constexpr std::int64_t kDefaultCacheBytes = 6ll << 20;
 
     // Opens the audio device. When that fails, `ok()` is false and the game should fall back
     // to a silent mixer. Decoded sounds no loaded sound uses are kept up to `cacheBytes`.
@@ -43,6 +44,7 @@ class SdlMixer : public Mixer {
     SoundId soundOn(int channel) const override;
     std::string nameOf(SoundId sound) const override;
     bool isLoaded(SoundId sound) const override;
+    void prepare(const std::vector<std::string>& paths) override;
     // Follows the voice's end, which SDL_mixer reaches on its own thread, once a frame, and
     // starts the sounds whose samples have come.
     void advanceTo(std::int64_t nowMs) override;
@@ -65,6 +67,7 @@ class SdlMixer : public Mixer {
         Mix_Chunk* chunk = nullptr;  // null while the worker decodes it
         int users = 0;
         std::uint64_t lastUse = 0;
+        bool ahead = false;  // the next screens will load it
     };
     // A play asked for before the samples were ready, started when they are.
     struct LatePlay {
@@ -82,6 +85,10 @@ class SdlMixer : public Mixer {
     // Takes in what the worker has decoded and starts the plays that waited for it.
     void collectDecoded();
     void adopt(const std::string& path, Mix_Chunk* chunk);
+    // Hands the worker what waits: the loaded sounds first, then those decoded ahead.
+    void requestDecoding();
+    // What the file's samples will take, from its length; -1 when it cannot be read.
+    std::int64_t expectedBytes(const std::string& path) const;
     // Plays now, or as soon as the samples are there.
     int start(SoundId sound, int channel, int loops, int cutoffMs);
 
@@ -100,7 +107,8 @@ class SdlMixer : public Mixer {
     int applied_[kVoiceChannel + 1];
     VoiceDucking ducking_;
     std::int64_t nowMs_ = 0;
-    std::vector<std::string> decoding_;      // asked of the worker, in order
+    std::vector<std::string> decoding_;      // loaded and asked of the worker, in order
+    std::vector<std::string> preparing_;     // asked of the worker ahead, most wanted first
     std::unique_ptr<SoundDecoder> decoder_;  // null where there are no threads
 };
 

@@ -183,7 +183,7 @@ void Window::redraw(Engine& engine) {
         stage_ = std::make_unique<StageRenderer>(
             presenter_->renderer(), engine, StageRenderer::Surfaces::LetGo,
             presenter_->keepsPixels() ? StageRenderer::Pixels::Kept : StageRenderer::Pixels::Lost);
-        engine.preparePictures();
+        engine.prepareAhead();
     }
     // A frame that would draw what the window already shows is not drawn: an idle screen then
     // costs only its frame step.

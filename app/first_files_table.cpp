@@ -1,15 +1,17 @@
-#include "app/first_pictures_table.h"
+#include "app/first_files_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <utility>
 #include <vector>
 
-#include "game/game_font.h"
-#include "game/screen.h"
 #include "app/startup.h"
 #include "engine/headless/runtime.h"
+#include "game/game_font.h"
+#include "game/screen.h"
 
 namespace app {
 
@@ -27,17 +29,26 @@ void turnEveryRow(const store::ProgressStore& save) {
         for (const store::Flag& row : save.read(table)) save.set(table, row.name, 1 - row.value);
 }
 
-struct FirstFrames {
-    std::vector<std::string> pictures;
+// Files in the order first met, each once.
+struct Listed {
+    std::vector<std::string> files;
     std::set<std::string> known;
+    void add(const std::string& file) {
+        if (known.insert(file).second) files.push_back(file);
+    }
+};
+
+struct FirstFrames {
+    Listed pictures;
+    Listed sounds;
     void addShown(engine::Engine& engine) {
         std::vector<engine::DisplayObject*> objects;
         engine.root()->collect(objects);
         for (engine::DisplayObject* o : objects)
-            if (o->kind() == engine::DisplayObject::Kind::Image && o->shown()) {
-                const std::string& file = static_cast<engine::Image*>(o)->file();
-                if (known.insert(file).second) pictures.push_back(file);
-            }
+            if (o->kind() == engine::DisplayObject::Kind::Image && o->shown())
+                pictures.add(static_cast<engine::Image*>(o)->file());
+        for (const std::string& file : engine.audio().filesOf(engine.director().currentOwner()))
+            sounds.add(file);
     }
 };
 
@@ -64,35 +75,30 @@ constexpr std::int64_t kFirstClock = 1700000000;
 constexpr std::int64_t kProbeClocks = 3;
 constexpr std::int64_t kClocks = 48;
 
-std::vector<std::string> firstPicturesOf(const engine::SceneRegistry& registry,
-                                         const std::string& assets, const std::string& scene) {
+FirstFrames firstFramesOf(const engine::SceneRegistry& registry, const std::string& assets,
+                          const std::string& scene) {
     FirstFrames seen;
     bool random = false;
     for (bool turned : {false, true})
         random = addFirstFrame(registry, assets, scene, kFirstClock, turned, seen) || random;
-    if (!random) return seen.pictures;
-    const std::size_t once = seen.pictures.size();
+    if (!random) return seen;
+    const std::size_t once = seen.pictures.files.size();
     for (std::int64_t k = 1; k < kProbeClocks; ++k)
         addFirstFrame(registry, assets, scene, kFirstClock + k, false, seen);
-    if (seen.pictures.size() != once)
+    if (seen.pictures.files.size() != once)
         for (std::int64_t k = kProbeClocks; k < kClocks; ++k)
             addFirstFrame(registry, assets, scene, kFirstClock + k, false, seen);
-    return seen.pictures;
+    return seen;
 }
 
-}  // namespace
-
-int writeFirstPictures(const engine::SceneRegistry& registry, const std::string& assets,
-                       const std::string& path) {
-    engine::SceneRegistry withBlank = registry;
-    withBlank.add(kBlank, {nullptr, [](engine::Engine& e) { return std::make_unique<Blank>(e); }});
-    // Written whole beside the table, then put in its place: a failed build leaves no half table.
+// Written whole beside the table, then put in its place: a failed build leaves no half table.
+int writeTable(const std::vector<std::pair<std::string, std::vector<std::string>>>& rows,
+               const std::string& path) {
     const std::string partial = path + ".partial";
     {
         std::ofstream out(partial);
-        for (const std::string& scene : registry.names())
-            for (const std::string& picture : firstPicturesOf(withBlank, assets, scene))
-                out << scene << " " << picture << "\n";
+        for (const auto& [scene, files] : rows)
+            for (const std::string& file : files) out << scene << " " << file << "\n";
         if (!out.flush()) {
             std::cerr << "cannot write " << partial << "\n";
             return 1;
@@ -103,6 +109,24 @@ int writeFirstPictures(const engine::SceneRegistry& registry, const std::string&
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int writeFirstFiles(const engine::SceneRegistry& registry, const std::string& assets,
+                    const std::string& picturesPath, const std::string& soundsPath) {
+    engine::SceneRegistry withBlank = registry;
+    withBlank.add(kBlank, {nullptr, [](engine::Engine& e) { return std::make_unique<Blank>(e); }});
+    std::vector<std::pair<std::string, std::vector<std::string>>> pictures, sounds;
+    for (const std::string& scene : registry.names()) {
+        FirstFrames seen = firstFramesOf(withBlank, assets, scene);
+        pictures.emplace_back(scene, std::move(seen.pictures.files));
+        sounds.emplace_back(scene, std::move(seen.sounds.files));
+    }
+    int status = 0;
+    if (!picturesPath.empty()) status = std::max(status, writeTable(pictures, picturesPath));
+    if (!soundsPath.empty()) status = std::max(status, writeTable(sounds, soundsPath));
+    return status;
 }
 
 }  // namespace app
