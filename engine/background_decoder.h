@@ -8,6 +8,9 @@
 
 #include <SDL_surface.h>
 #include <SDL_thread.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <condition_variable>
@@ -20,6 +23,18 @@
 #include <vector>
 
 namespace engine {
+
+// A product is made in the worker's own heap and freed from the main thread, where glibc keeps
+// the freed pages for that heap rather than giving them back (about 10 MiB over a walk). A
+// buffer this large (a decoded picture or sound, a texture's pixels) gets pages of its own
+// instead, handed back when it is freed. glibc would raise the threshold itself once such a
+// buffer was freed; fixed, it stays.
+inline void giveLargeBuffersBackWhenFreed() {
+#ifdef __GLIBC__
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    (void)set;
+#endif
+}
 
 // `Product` is a pointer to what a decode makes, null when it failed; `discard` frees one that
 // nobody took.
@@ -42,6 +57,7 @@ class BasicBackgroundDecoder {
     }
 
     explicit BasicBackgroundDecoder(Decode decode) : decode_(std::move(decode)) {
+        giveLargeBuffersBackWhenFreed();
 #ifndef __EMSCRIPTEN__
         // SDL keeps a failed decode's error text per thread; a thread SDL did not start hands
         // it back itself, or it outlives the worker.
