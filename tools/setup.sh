@@ -28,7 +28,7 @@ packages="g++ cmake make pkg-config
   rubberband-cli sox"
 [ $tests = no ] || packages="$packages libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxtst-dev imagemagick xdotool appstream desktop-file-utils pocketsphinx pocketsphinx-en-us"
-[ $web = no ] || packages="$packages emscripten dpkg-dev tcl chromium chromium-driver pngquant lame fonttools advancecomp"
+[ $web = no ] || packages="$packages emscripten dpkg-dev tcl chromium chromium-driver pngquant lame fonttools advancecomp opus-tools"
 
 # apt needs root: as a user, through sudo, said out loud before sudo asks for a password.
 as_root=""

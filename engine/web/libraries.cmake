@@ -3,6 +3,13 @@
 # for the SDL family, named as the desktop's pkg-config target so the rest of the build is the same.
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
+# The mixer plays Opus through opusfile, whose target its package leaves to the one linking it.
+find_library(OPUSFILE_LIBRARY opusfile REQUIRED)
+find_library(OPUS_LIBRARY opus REQUIRED)
+find_library(OGG_LIBRARY ogg REQUIRED)
+add_library(opusfile::opusfile STATIC IMPORTED)
+set_target_properties(opusfile::opusfile PROPERTIES IMPORTED_LOCATION ${OPUSFILE_LIBRARY}
+  INTERFACE_LINK_LIBRARIES "${OPUS_LIBRARY};${OGG_LIBRARY}")
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)

@@ -490,6 +490,9 @@ def play_through(browser, server, game, url, work, runner, measure):
     else:
         raise Failure("the first tap did not start the sound: %s" % browser.js(audio))
     game.scene("game_menu")
+    # The page's voices are Opus under their MP3 names: its mixer tells them apart and plays them.
+    game.wait_for("the case board's voice", lambda s: any(
+        c["sound"] == "game_menu_conv_start.mp3" and c["state"] == "playing" for c in s["channels"]))
     game.save_stored()
     if not browser.said("could not be stored", browser.console()):
         raise Failure("a failed copy to the browser's storage was not said on the console")

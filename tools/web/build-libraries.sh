@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf with
-# FreeType, SQLite, Box2D, and the headers of nlohmann-json) from Debian's source packages with Debian's emscripten, into
+# Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_mixer with Ogg, Opus and
+# opusfile, SDL2_ttf with FreeType, SQLite, Box2D, and the headers of nlohmann-json) from Debian's
+# source packages with Debian's emscripten, into
 # DEPS/prefix. A library is built again only when its Debian version or these recipes change, so
 # a warm run takes no time at all; a fresh folder builds everything from scratch.
 #
@@ -59,6 +60,18 @@ cmake_library() {
         { tail -n 30 "$deps/scratch/$name.log"; return 1; }
 }
 
+# For the libraries whose Debian source has no working CMake build.
+autotools_library() {
+    name=$1
+    src=$2
+    shift 2
+    log=$deps/scratch/$name.log
+    (cd "$src" && emconfigure ./configure --prefix="$prefix" --host=wasm32 --disable-shared \
+        --enable-static CFLAGS="$size_flags" "$@" >"$log" 2>&1 &&
+        emmake make -j"$jobs" >>"$log" 2>&1 && make install >>"$log" 2>&1) ||
+        { tail -n 30 "$log"; return 1; }
+}
+
 build_libsdl2() {
     # The configure checks' results for emscripten, so SDL's configure does not spend minutes
     # compiling test programs whose outcome never changes.
@@ -76,11 +89,28 @@ build_libsdl2_image() {
         -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 }
 
+build_libogg() {
+    autotools_library libogg "$1"
+}
+
+build_opus() {
+    # Plain C: the configure's x86 checks do not apply to wasm.
+    autotools_library opus "$1" --disable-doc --disable-extra-programs --disable-intrinsics \
+        --disable-rtcd --disable-stack-protector
+}
+
+build_opusfile() {
+    # Files only, no streams from the network.
+    autotools_library opusfile "$1" --disable-http --disable-examples --disable-doc \
+        DEPS_CFLAGS="-I$prefix/include -I$prefix/include/opus" DEPS_LIBS="-L$prefix/lib -lopus -logg"
+}
+
 build_libsdl2_mixer() {
-    # MP3 and WAV only, through the bundled dr_mp3.
+    # MP3 through the bundled dr_mp3, Opus (the page's voices) through opusfile, and WAV.
     cmake_library sdl2_mixer "$1" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
         -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-        -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_MP3=ON \
+        -DSDL2MIXER_OPUS=ON -DSDL2MIXER_OPUS_SHARED=OFF \
+        "-Dopusfile_LINK_LIBRARIES=$prefix/lib/libopus.a;$prefix/lib/libogg.a" -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_MP3=ON \
         -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON
 }
 
@@ -132,7 +162,7 @@ build_sqlite3() {
 # In dependency order; once one library is built anew, the ones after it are too, since they
 # compile against it.
 rebuilt=no
-for pkg in libsdl2 libsdl2-image libsdl2-mixer freetype libsdl2-ttf box2d sqlite3 nlohmann-json3; do
+for pkg in libsdl2 libsdl2-image libogg opus opusfile libsdl2-mixer freetype libsdl2-ttf box2d sqlite3 nlohmann-json3; do
     version=$(source_version "$pkg")
     if [ -z "$version" ]; then
         echo "no Debian source package $pkg known to apt: add deb-src lines (sh tools/setup.sh --web)" >&2
