@@ -163,8 +163,9 @@ void Director::afterEvent() {
                 if (o->kind() == DisplayObject::Kind::Image && o->shown())
                     shown.push_back(static_cast<Image*>(o)->file());
             engine_.firstPictures().learn(currentName_, shown);
-            engine_.firstSounds().learn(currentName_, engine_.audio().filesOf(owner_));
         }
+        if (engine_.preparingAhead())
+            engine_.firstSounds().learn(currentName_, engine_.audio().filesOf(owner_));
     }
     // The next screens' pictures are decoded from the new screen's first frame on, not only
     // after its fade; once the fade is over, the old screen's pictures are let go too.
@@ -191,12 +192,15 @@ void Director::settlePictures() {
     for (DisplayObject* o : objects)
         if (o->kind() == DisplayObject::Kind::Image) inUse.insert(static_cast<Image*>(o)->file());
     std::vector<std::string> ahead, sounds;
-    const bool preparing = engine_.images().preparing() && current_;
+    // Pictures where they can be decoded on a worker; sounds wherever a window prepares.
+    const bool pictures = engine_.images().preparing() && current_;
+    const bool preparing = engine_.preparingAhead() && current_;
     if (preparing)
         for (const std::string& next : current_->leadsTo()) {
             if (!filesThere(next)) continue;
-            for (const std::string& picture : engine_.firstPictures().of(next))
-                ahead.push_back(picture);
+            if (pictures)
+                for (const std::string& picture : engine_.firstPictures().of(next))
+                    ahead.push_back(picture);
             for (const std::string& sound : engine_.firstSounds().of(next)) sounds.push_back(sound);
         }
     engine_.images().releaseAllBut(inUse, ahead);

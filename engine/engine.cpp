@@ -39,6 +39,7 @@ void Engine::step() {
 }
 
 void Engine::prepareAhead() {
+    preparingAhead_ = true;
     images_.startPreparing();
     director_.prepareAhead();
 }

@@ -102,8 +102,10 @@ class Engine {
     bool exited() const { return device_.exitRequested(); }
 
     // From now on the pictures and sounds of the scenes the shown one can lead to are decoded
-    // ahead on worker threads (a window does this; headless runs never do).
+    // ahead on worker threads, or the sounds between frames where there are none (a window does
+    // this; headless runs never do).
     void prepareAhead();
+    bool preparingAhead() const { return preparingAhead_; }
     FirstFiles& firstPictures() { return firstPictures_; }
     FirstFiles& firstSounds() { return firstSounds_; }
 
@@ -133,6 +135,7 @@ class Engine {
     std::shared_ptr<Group> root_;
     std::shared_ptr<Group> overlays_;
     std::deque<std::variant<TapEvent, KeyEvent>> queued_;
+    bool preparingAhead_ = false;
     std::optional<TapEvent> tapBeingDelivered_;
     Packs packs_;
     Director director_;

@@ -125,6 +125,26 @@ TEST(SoundCache, PreparedSoundsAreDecodedAheadAndKeptFirstWithinTheBudget) {
     }
 }
 
+// Without a worker (a browser) the sounds the next screens will load are decoded one a frame,
+// most wanted first; one a screen loads before its turn is decoded at its load.
+TEST(SoundCache, WithoutAWorkerPreparedSoundsAreDecodedOneAFrame) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string third = kVoices + "game_1_intro_d3.mp3";
+    engine::SdlMixer mixer(1ll << 40, false);
+    ASSERT_TRUE(mixer.ok());
+    mixer.prepare({kShort, kLong, third});
+    EXPECT_FALSE(mixer.decoded(kShort)) << "nothing is decoded in the call";
+    mixer.advanceTo(33);
+    EXPECT_TRUE(mixer.decoded(kShort));
+    EXPECT_FALSE(mixer.decoded(kLong));
+    const engine::SoundId id = mixer.load(third);
+    EXPECT_TRUE(mixer.decoded(third));
+    EXPECT_EQ(mixer.play(id, 1, engine::Plays::once()), 1);
+    EXPECT_EQ(mixer.state(1), engine::ChannelState::Playing);
+    mixer.advanceTo(67);
+    EXPECT_TRUE(mixer.decoded(kLong));
+}
+
 // Two loads of one file share its samples: freeing one leaves the other playing.
 TEST(SoundCache, AFileLoadedTwiceStaysWhileEitherUsesIt) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -23,7 +23,7 @@ constexpr int kMixedChannels = 1;
 
 }  // namespace
 
-SdlMixer::SdlMixer(std::int64_t cacheBytes) : cacheBytes_(cacheBytes) {
+SdlMixer::SdlMixer(std::int64_t cacheBytes, bool worker) : cacheBytes_(cacheBytes) {
     std::fill(std::begin(volumes_), std::end(volumes_), 1.0);
     std::fill(std::begin(applied_), std::end(applied_), MIX_MAX_VOLUME);
     LibraryChatter chatter;
@@ -45,7 +45,7 @@ SdlMixer::SdlMixer(std::int64_t cacheBytes) : cacheBytes_(cacheBytes) {
     }
     Mix_AllocateChannels(kVoiceChannel);
     ok_ = true;
-    if (SoundDecoder::supported())
+    if (worker)
         decoder_ = std::make_unique<SoundDecoder>([](const std::string& path) {
             Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
             // SDL keeps an error for each thread: this one is said where it happened.
@@ -72,6 +72,12 @@ SoundId SdlMixer::load(const std::string& path) {
     sound.path = path;
     if (ok_) {
         auto known = decoded_.find(path);
+        if (known != decoded_.end() && !known->second.chunk && !decoder_) {
+            // Its turn to be decoded ahead had not come: it is decoded now.
+            std::erase(preparing_, path);
+            decoded_.erase(known);
+            known = decoded_.end();
+        }
         if (known == decoded_.end() && decoder_) {
             // Decoded on the worker; a play asked for meanwhile starts when it is ready.
             known = decoded_.emplace(path, Decoded{}).first;
@@ -115,7 +121,7 @@ std::int64_t SdlMixer::expectedBytes(const std::string& path) const {
 }
 
 void SdlMixer::prepare(const std::vector<std::string>& paths) {
-    if (!decoder_) return;
+    if (!ok_) return;
     for (auto& [path, d] : decoded_) d.ahead = false;
     preparing_.clear();
     std::int64_t kept = 0;
@@ -139,7 +145,16 @@ void SdlMixer::prepare(const std::vector<std::string>& paths) {
         return !d.chunk && d.users == 0 && !d.ahead;
     });
     std::erase_if(decoding_, [this](const std::string& path) { return !decoded_.count(path); });
-    requestDecoding();
+    if (decoder_) requestDecoding();
+    keepWithinBudget();
+}
+
+void SdlMixer::decodeOneAhead() {
+    if (preparing_.empty()) return;
+    const std::string path = preparing_.front();
+    preparing_.erase(preparing_.begin());
+    // A file that cannot be read is said when a screen loads it.
+    adopt(path, Mix_LoadWAV(path.c_str()));
     keepWithinBudget();
 }
 
@@ -302,7 +317,10 @@ double SdlMixer::heard(int channel) const {
 
 void SdlMixer::advanceTo(std::int64_t nowMs) {
     nowMs_ = nowMs;
-    collectDecoded();
+    if (decoder_)
+        collectDecoded();
+    else
+        decodeOneAhead();
     applyLevels();
 }
 

@@ -3,7 +3,8 @@
 // on a worker thread, so loading one never holds a frame; one played before its samples are
 // ready counts as playing on its channel at once and starts sounding a moment late, when they
 // are. The sounds the next screens will load are decoded ahead on the same worker and kept over
-// older cached ones. Where there are no threads (a browser), a sound is decoded when it is loaded.
+// older cached ones. Where there are no threads (a browser), a sound is decoded when it is loaded,
+// and those the next screens will load are decoded ahead one a frame, before the frame's step.
 
 #include <SDL_mixer.h>
 
@@ -26,7 +27,10 @@ class SdlMixer : public Mixer {
 
     // Opens the audio device. When that fails, `ok()` is false and the game should fall back
     // to a silent mixer. Decoded sounds no loaded sound uses are kept up to `cacheBytes`.
-    explicit SdlMixer(std::int64_t cacheBytes = kDefaultCacheBytes);
+    // `worker`: decode on a thread of its own (where the platform has threads), else between
+    // frames.
+    explicit SdlMixer(std::int64_t cacheBytes = kDefaultCacheBytes,
+                      bool worker = BasicBackgroundDecoder<Mix_Chunk*, Mix_FreeChunk>::supported());
     ~SdlMixer() override;
     bool ok() const { return ok_; }
 
@@ -87,6 +91,8 @@ class SdlMixer : public Mixer {
     void adopt(const std::string& path, Mix_Chunk* chunk);
     // Hands the worker what waits: the loaded sounds first, then those decoded ahead.
     void requestDecoding();
+    // Without a worker: decodes the most wanted of the sounds waiting to be decoded ahead.
+    void decodeOneAhead();
     // What the file's samples will take, from its length; -1 when it cannot be read.
     std::int64_t expectedBytes(const std::string& path) const;
     // Plays now, or as soon as the samples are there.
