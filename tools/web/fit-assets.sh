@@ -6,9 +6,9 @@
 # highs, and everything else as it is. The voices keep their names: the mixer tells Opus from
 # MP3 by the file's first bytes, not by its name. The tables of sound lengths are written again
 # from the new sounds by SOUND_TABLE (the desktop build's sound_table). A file is done again
-# only when its source changed; files gone from the source go from the copy. Without pngquant or advpng the pictures
-# skip that step; without opusenc the voices are made by lame too; without lame or SOUND_TABLE
-# the sounds are copied as they are.
+# only when its source changed; files gone from the source go from the copy. Without pngquant or
+# advpng the pictures skip that step; without opusenc the voices are made by lame too; without
+# lame or SOUND_TABLE the sounds are copied as they are.
 # DEST_DIR.stamp is touched when anything changed, so the page is packed again.
 #   fit-assets.sh SOURCE_DIR DEST_DIR JOBS [SOUND_TABLE]
 set -eu
@@ -17,12 +17,13 @@ dest=$2
 jobs=${3:-2}
 sound_table=${4:-}
 # Speech stays clear at 24 kbps of Opus (as well understood by a speech recogniser as at 48 of
-# MP3) or 48 of MP3; tunes and effects keep more of their highs. The mixer plays at 44.1 kHz,
+# MP3) or 48 of MP3. Opus's speech mode would dull the voices' sibilants by 3 dB; its music mode
+# keeps them, for a quarter more bytes. Tunes and effects keep more of their highs. The mixer plays at 44.1 kHz,
 # so the MP3s keep that rate rather than lame's lower pick for a low bitrate.
 png_options="--quality=90-100 --speed 3 --strip --skip-if-larger"
 deflate_options="--recompress -4 --quiet"
 voice_options="--resample 44.1 -b 48"
-opus_options="--quiet --bitrate 24"
+opus_options="--quiet --bitrate 24 --music"
 tune_options="--resample 44.1 -b 64"
 
 quantise=pngquant
