@@ -23,6 +23,8 @@ const char* const kUsage =
     "  --first-sounds FILE   write the sounds each scene loads at once to FILE and exit\n"
     "                        (steps of the build, together or alone; a window decodes them\n"
     "                        ahead)\n"
+    "  --pack-table FILE     write which pack each of the assets goes in to FILE and exit\n"
+    "                        (a step of the web build, which fetches most packs later)\n"
     "  --pack-later NAME     the pack of files NAME arrives later (shared, case_1 to case_6):\n"
     "                        a scene that needs it waits, with a bar, until it has arrived\n"
     "                        (in a script: pack-arrives NAME); may be given again\n"
@@ -72,6 +74,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.firstPictures)) return std::nullopt;
         } else if (a == "--first-sounds") {
             if (!value(o.firstSounds)) return std::nullopt;
+        } else if (a == "--pack-table") {
+            if (!value(o.packTable)) return std::nullopt;
         } else if (a == "--pack-later") {
             if (!value(v)) return std::nullopt;
             const auto packs = game::latePacks();

@@ -22,6 +22,7 @@ struct Options {
     std::string scene;
     std::string firstPictures;  // write the table of first pictures there and exit
     std::string firstSounds;    // the same for the sounds each scene loads
+    std::string packTable;      // write the table of which pack each file goes in there and exit
     // Packs of files not there at the start: a browser fetches them after it, a script's
     // `pack-arrives` line stands in for that.
     std::vector<std::string> laterPacks;

@@ -1,33 +1,15 @@
 #include "app/first_files_table.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "app/startup.h"
-#include "engine/headless/runtime.h"
-#include "game/game_font.h"
-#include "game/screen.h"
+#include "app/scene_probe.h"
 
 namespace app {
 
 namespace {
-
-// Where each scene is entered from: a screen that shows and leaves nothing.
-class Blank : public engine::Scene {
-  public:
-    using engine::Scene::Scene;
-};
-constexpr const char* kBlank = "first_pictures_blank";
-
-void turnEveryRow(const store::ProgressStore& save) {
-    for (store::Table table : store::kTables)
-        for (const store::Flag& row : save.read(table)) save.set(table, row.name, 1 - row.value);
-}
 
 // Files in the order first met, each once.
 struct Listed {
@@ -56,10 +38,8 @@ struct FirstFrames {
 // the wall clock at `clock`; true when it drew random numbers.
 bool addFirstFrame(const engine::SceneRegistry& registry, const std::string& assets,
                    const std::string& scene, std::int64_t clock, bool turned, FirstFrames& seen) {
-    engine::HeadlessRuntime run(registry, {"", assets, "device", clock, {false, gameFont()}, ""});
-    engine::Engine& engine = run.engine();
-    startUp(engine, kBlank);
-    if (turned) turnEveryRow(progressStore(engine));
+    auto run = probeRuntime(registry, assets, clock, turned);
+    engine::Engine& engine = run->engine();
     const std::uint64_t draws = engine.random().draws();
     engine.director().goTo(scene, engine::Effect::None);
     seen.addShown(engine);
@@ -91,32 +71,19 @@ FirstFrames firstFramesOf(const engine::SceneRegistry& registry, const std::stri
     return seen;
 }
 
-// Written whole beside the table, then put in its place: a failed build leaves no half table.
-int writeTable(const std::vector<std::pair<std::string, std::vector<std::string>>>& rows,
-               const std::string& path) {
-    const std::string partial = path + ".partial";
-    {
-        std::ofstream out(partial);
+int writeRows(const std::vector<std::pair<std::string, std::vector<std::string>>>& rows,
+              const std::string& path) {
+    return writeTable(path, [&rows](std::ostream& out) {
         for (const auto& [scene, files] : rows)
             for (const std::string& file : files) out << scene << " " << file << "\n";
-        if (!out.flush()) {
-            std::cerr << "cannot write " << partial << "\n";
-            return 1;
-        }
-    }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        std::cerr << "cannot put the table in place at " << path << "\n";
-        return 1;
-    }
-    return 0;
+    });
 }
 
 }  // namespace
 
 int writeFirstFiles(const engine::SceneRegistry& registry, const std::string& assets,
                     const std::string& picturesPath, const std::string& soundsPath) {
-    engine::SceneRegistry withBlank = registry;
-    withBlank.add(kBlank, {nullptr, [](engine::Engine& e) { return std::make_unique<Blank>(e); }});
+    const engine::SceneRegistry withBlank = withBlankScene(registry);
     std::vector<std::pair<std::string, std::vector<std::string>>> pictures, sounds;
     for (const std::string& scene : registry.names()) {
         FirstFrames seen = firstFramesOf(withBlank, assets, scene);
@@ -124,8 +91,8 @@ int writeFirstFiles(const engine::SceneRegistry& registry, const std::string& as
         sounds.emplace_back(scene, std::move(seen.sounds.files));
     }
     int status = 0;
-    if (!picturesPath.empty()) status = std::max(status, writeTable(pictures, picturesPath));
-    if (!soundsPath.empty()) status = std::max(status, writeTable(sounds, soundsPath));
+    if (!picturesPath.empty()) status = std::max(status, writeRows(pictures, picturesPath));
+    if (!soundsPath.empty()) status = std::max(status, writeRows(sounds, soundsPath));
     return status;
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/first_files_table.h"
+#include "app/pack_table.h"
 #include "app/scene_catalogue.h"
 #include "app/startup.h"
 #include "engine/audio/sdl_mixer.h"
@@ -144,6 +145,11 @@ int runGame(const Options& o) {
     if (!o.firstPictures.empty() || !o.firstSounds.empty()) {
         const int status =
             writeFirstFiles(*registry, assetsSetting(o), o.firstPictures, o.firstSounds);
+        engine::Device::shutDown();
+        return status;
+    }
+    if (!o.packTable.empty()) {
+        const int status = writePackTable(*registry, assetsSetting(o), o.packTable);
         engine::Device::shutDown();
         return status;
     }

@@ -108,10 +108,10 @@ void Director::hold(const SceneEntry& entry, Effect effect, std::shared_ptr<Grou
     fadingOut_ = nullptr;
     fadeEndTicks_ = 0;
     if (oldView) layer_->remove(oldView.get());
+    held_ = HeldSwitch{&entry, effect, engine_.tapBeingDelivered()};
     waitingScreen_ = std::make_unique<WaitingScreen>(engine_, waitingLook_, owner_);
     waitingScreen_->show(engine_.packs().progressOf(entry.packs), engine_.clock().ms());
     layer_->insert(waitingScreen_->view());
-    held_ = HeldSwitch{&entry, effect, engine_.tapBeingDelivered()};
     switched_ = true;
     firstFrame_ = false;  // the waiting screen's pictures are not the scene's
     engine_.packs().want(entry.packs);

@@ -80,6 +80,7 @@ void Engine::deliverKey(const KeyEvent& key) {
 }
 
 std::shared_ptr<Image> Engine::newImage(const std::string& file, Owner owner) {
+    asksFor(file);
     int w = 0, h = 0;
     images_.sizeOf(file, w, h);
     return std::make_shared<Image>(file, w, h, owner);

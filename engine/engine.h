@@ -3,6 +3,7 @@
 // and listeners, input delivery, audio, the director and the device services.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -74,6 +75,13 @@ class Engine {
     const std::shared_ptr<Group>& overlays() const { return overlays_; }
 
     std::shared_ptr<Image> newImage(const std::string& file, Owner owner);
+    // Told of every picture and sound file the game asks for, as it asks: for tools that learn
+    // which files each scene needs. One watcher at a time; empty: none.
+    using FileWatch = std::function<void(const std::string& file)>;
+    void watchFiles(FileWatch watch) { fileWatch_ = std::move(watch); }
+    void asksFor(const std::string& file) const {
+        if (fileWatch_) fileWatch_(file);
+    }
     std::shared_ptr<Text> newText(const std::string& text, const TextStyle& style, Owner owner);
 
     FrameClock& clock() { return clock_; }
@@ -137,6 +145,7 @@ class Engine {
     std::deque<std::variant<TapEvent, KeyEvent>> queued_;
     bool preparingAhead_ = false;
     std::optional<TapEvent> tapBeingDelivered_;
+    FileWatch fileWatch_;
     Packs packs_;
     Director director_;
 };

@@ -73,6 +73,7 @@ Body Scene::body(const Box& shape, const BodyDef& def) {
 Physics& Scene::physics() const { return engine_.physics(); }
 
 SoundId Scene::loadSound(const std::string& file) {
+    engine_.asksFor(file);
     const SoundId id = engine_.audio().load(file, owner_);
     sounds_.push_back(id);
     return id;

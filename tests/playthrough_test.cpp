@@ -9,12 +9,15 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "app/pack_table.h"
 #include "engine/headless/dump.h"
 #include "engine/headless/script.h"
+#include "game/scene_packs.h"
 #include "game_harness.h"
 #include "level_strategies.h"
 
@@ -64,9 +67,49 @@ std::map<std::string, StrategyMaker> levelStrategies() {
 // No screen of the game keeps a player this long when the player does the right thing.
 constexpr std::int64_t kStallMs = 5 * 60 * 1000;
 
+// Where the packs of files come after the start: each arrives half a second after a screen
+// starts waiting for it, and every file the game asks for must be in a pack that is there.
+class LatePacks {
+  public:
+    explicit LatePacks(engine::Engine& engine) : engine_(engine) {
+        engine::SceneRegistry registry;
+        app::registerAllScenes(registry);
+        table_ = app::packTable(registry, DETECTIVE_ASSET_DIR);
+        for (const std::string& pack : game::latePacks()) engine.packs().comesLater(pack);
+        engine.packs().onWanted([this](const std::string& pack) { wanted_.push_back(pack); });
+        engine.watchFiles([this](const std::string& file) { check(file); });
+    }
+    bool anyWanted() const { return !wanted_.empty(); }
+    void arrive() {
+        for (const std::string& pack : wanted_) engine_.packs().arrived(pack);
+        wanted_.clear();
+    }
+    const std::vector<std::string>& misplaced() const { return misplaced_; }
+
+  private:
+    void check(const std::string& file) {
+        const std::string& scene = engine_.director().currentName();
+        const auto placed = table_.find(file);
+        if (placed == table_.end())
+            misplaced_.push_back(file + ", asked for on " + scene + ", is in no pack");
+        else if (placed->second != app::kFirstPack && !engine_.packs().there(placed->second))
+            misplaced_.push_back(file + ", asked for on " + scene + ", is in " + placed->second +
+                                 ", which has not arrived");
+    }
+
+    engine::Engine& engine_;
+    std::map<std::string, std::string> table_;
+    std::vector<std::string> wanted_;
+    std::vector<std::string> misplaced_;
+};
+
 class Player {
   public:
-    explicit Player(bool soundOn) : soundOn_(soundOn), levels_(levelStrategies()) { game_.start(); }
+    explicit Player(bool soundOn, bool packsLater = false)
+        : soundOn_(soundOn), levels_(levelStrategies()) {
+        if (packsLater) packs_.emplace(game_.engine());
+        game_.start();
+    }
 
     Dumped look() {
         return testing_support::readDumpText(engine::dumpText(engine::dumpState(game_.engine())),
@@ -130,6 +173,12 @@ class Player {
         std::int64_t enteredMs = 0;
         while (game_.engine().clock().ms() < limitMs && !::testing::Test::HasFatalFailure()) {
             const Dumped d = look();
+            if (packs_ && packs_->anyWanted()) {
+                EXPECT_TRUE(d.json["waiting"].get<bool>()) << d.scene;
+                run("wait 500\n");
+                packs_->arrive();
+                continue;
+            }
             visited_.insert(d.scene);
             if (d.scene == before && game_.engine().clock().ms() - enteredMs > kStallMs) {
                 stuck_ =
@@ -158,6 +207,7 @@ class Player {
     }
 
     testing_support::GameHarness& game() { return game_; }
+    const std::optional<LatePacks>& packs() const { return packs_; }
     const std::set<std::string>& visited() const { return visited_; }
     int closed() const { return closed_; }
     const std::string& stuck() const { return stuck_; }
@@ -169,6 +219,7 @@ class Player {
     std::map<std::string, StrategyMaker> levels_;
     Strategy playing_;
     testing_support::GameHarness game_;
+    std::optional<LatePacks> packs_;
     std::set<std::string> visited_;
     std::map<std::string, int> helpTaps_;
     int closed_ = 0;
@@ -206,6 +257,21 @@ TEST(Playthrough, AFreshSaveToEveryCaseClosedWithTheSoundOnAndOff) {
         EXPECT_EQ(board.scene, "game_menu");
         EXPECT_EQ(board.shownAll("case_closed.png").size(), 6u);
     }
+}
+
+// As in a browser on a slow line: every pack comes after the start, and each case waits for its
+// own. The game plays to its end all the same, and no file is asked for before its pack is there.
+TEST(Playthrough, WithThePacksComingLaterEveryFileAskedForIsInAPackThatHasArrived) {
+    Player player(true, true);
+    player.play(4LL * 60 * 60 * 1000);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(player.stuck(), "") << "the player stopped on:\n" << player.lastDump();
+    EXPECT_EQ(player.closed(), 6);
+    std::string misplaced;
+    for (const std::string& line : player.packs()->misplaced()) misplaced += line + "\n";
+    EXPECT_EQ(misplaced, "");
+    for (const std::string& pack : game::latePacks())
+        EXPECT_TRUE(player.game().engine().packs().there(pack)) << pack << " was never waited for";
 }
 
 }  // namespace

@@ -32,9 +32,10 @@ sh tools/web/build-libraries.sh "$out/deps" "$jobs"
 libraries_done=$(date +%s)
 
 # The assets are made by the desktop build's generator, which needs the host's cairo and pango;
-# the table of the pictures each scene shows at once by the desktop game itself.
+# the table of the pictures each scene shows at once by the desktop game itself, which also
+# writes the table of the packs.
 [ -f "$host/CMakeCache.txt" ] || cmake -S . -B "$host" >/dev/null
-cmake --build "$host" --target assets first_pictures icons sound_table -j"$jobs" >/dev/null
+cmake --build "$host" --target assets first_pictures icons sound_table detective -j"$jobs" >/dev/null
 
 out=$(cd "$out" && pwd)
 prefix=$out/deps/prefix
@@ -44,13 +45,20 @@ sh tools/web/fit-assets.sh "$host/assets" "$out/game/assets" "$jobs" "$(cd "$hos
 sh tools/web/fit-fonts.sh /usr/share/fonts/truetype/andika "$out/game/fonts" Andika-Regular.ttf Andika-Bold.ttf
 fitted=$(date +%s)
 assets=$(cd "$out/game/assets" && pwd)
+# Split into the first pack and those fetched after the start, by the game's table of which
+# files each scene asks for; again only when the copy or the game changed.
+packs=$out/game/packs
+if [ ! "$packs/packs.json" -nt "$out/game/assets.stamp" ] || [ ! "$packs/packs.json" -nt "$host/detective" ]; then
+    "$host/detective" --pack-table "$out/game/pack-table.txt" --assets "$assets"
+    python3 tools/web/split-packs.py "$out/game/pack-table.txt" "$assets" "$packs"
+fi
 icons=$(cd "$host/icons" && pwd)
 # Compiled and linked for size, as its libraries are: the frame rate holds all the same.
 emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" \
     -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DDETECTIVE_TESTS=OFF -DDETECTIVE_BENCH=OFF \
-    -DDETECTIVE_WEB_ASSETS="$assets" -DDETECTIVE_WEB_FONTS="$out/game/fonts" -DDETECTIVE_WEB_ICONS="$icons" \
-    -DDETECTIVE_WEB_OUTPUT="$out" >"$out/game.log" 2>&1 ||
+    -DDETECTIVE_WEB_ASSETS="$assets" -DDETECTIVE_WEB_PACKS="$packs" -DDETECTIVE_WEB_FONTS="$out/game/fonts" \
+    -DDETECTIVE_WEB_ICONS="$icons" -DDETECTIVE_WEB_OUTPUT="$out" >"$out/game.log" 2>&1 ||
     { tail -n 30 "$out/game.log"; exit 1; }
 cmake --build "$out/game" -j"$jobs" >>"$out/game.log" 2>&1 || { tail -n 40 "$out/game.log"; exit 1; }
 

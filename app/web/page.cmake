@@ -3,9 +3,13 @@
 # app manifest and icons, in DETECTIVE_WEB_OUTPUT.
 set(DETECTIVE_WEB_ASSETS "" CACHE PATH "The assets folder made by the desktop build's generator")
 set(DETECTIVE_WEB_ICONS "" CACHE PATH "The icons folder made by the desktop build's generator")
+set(DETECTIVE_WEB_PACKS "" CACHE PATH "The assets split into packs by tools/web/split-packs.py")
 set(DETECTIVE_WEB_OUTPUT ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page is written")
 if(NOT EXISTS "${DETECTIVE_WEB_ASSETS}/brennik.sqlite")
   message(FATAL_ERROR "DETECTIVE_WEB_ASSETS must name the generated assets folder")
+endif()
+if(NOT EXISTS "${DETECTIVE_WEB_PACKS}/packs.json")
+  message(FATAL_ERROR "DETECTIVE_WEB_PACKS must name the folder of the split assets")
 endif()
 set(icon ${DETECTIVE_WEB_ICONS}/hicolor/SIZExSIZE/apps/${DETECTIVE_APP_ID}.png)
 string(REPLACE SIZE 256 icon_256 ${icon})
@@ -23,13 +27,14 @@ target_link_options(detective PRIVATE
   # SDL's audio resumes itself on the first tap; the ports that normally ask for these are not used.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-functions.json"
   "SHELL:--js-library ${CMAKE_CURRENT_LIST_DIR}/pixel_ratio.js"
-  "SHELL:--preload-file ${DETECTIVE_WEB_ASSETS}@/assets"
+  # The first pack only; the others are fetched by the page after the start.
+  "SHELL:--preload-file ${DETECTIVE_WEB_PACKS}/first@/assets"
   "SHELL:--preload-file ${DETECTIVE_WEB_FONTS}/Andika-Regular.ttf@${FONT_DIR}/Andika-Regular.ttf"
   "SHELL:--preload-file ${DETECTIVE_WEB_FONTS}/Andika-Bold.ttf@${FONT_DIR}/Andika-Bold.ttf")
 # The page is plain files: nothing fetched from anywhere but its own folder.
 add_custom_command(TARGET detective POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR} -DPAGE_DIR=${DETECTIVE_WEB_OUTPUT}
-          -P ${CMAKE_CURRENT_LIST_DIR}/stamp_page.cmake
+          -DPACKS_DIR=${DETECTIVE_WEB_PACKS} -P ${CMAKE_CURRENT_LIST_DIR}/stamp_page.cmake
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest
           ${DETECTIVE_WEB_OUTPUT}/manifest.webmanifest
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${icon_256} ${DETECTIVE_WEB_OUTPUT}/icon-256.png
@@ -38,7 +43,7 @@ add_custom_command(TARGET detective POST_BUILD
 if(EXISTS ${DETECTIVE_WEB_ASSETS}.stamp)
   set_property(TARGET detective APPEND PROPERTY LINK_DEPENDS ${DETECTIVE_WEB_ASSETS}.stamp)
 endif()
-set_property(TARGET detective APPEND PROPERTY LINK_DEPENDS
+set_property(TARGET detective APPEND PROPERTY LINK_DEPENDS ${DETECTIVE_WEB_PACKS}/packs.json
   ${CMAKE_CURRENT_LIST_DIR}/library-functions.json ${CMAKE_CURRENT_LIST_DIR}/pixel_ratio.js
   ${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_CURRENT_LIST_DIR}/service-worker.js
   ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/stamp_page.cmake

@@ -1,7 +1,19 @@
-# Writes the page and its service worker into PAGE_DIR with the game's files' sizes and a version
-# made from their contents, so a new build is a new version to the browser's cache.
-#   cmake -DSOURCE_DIR=... -DPAGE_DIR=... -P stamp_page.cmake
+# Writes the page and its service worker into PAGE_DIR with the game's files' sizes, the index of
+# the packs fetched after the start (copied in from PACKS_DIR), and a version made from all their
+# contents, so a new build is a new version to the browser's cache.
+#   cmake -DSOURCE_DIR=... -DPAGE_DIR=... -DPACKS_DIR=... -P stamp_page.cmake
 set(files detective.js detective.wasm detective.data)
+file(GLOB stale ${PAGE_DIR}/pack-*.data)
+if(stale)
+  file(REMOVE ${stale})
+endif()
+file(GLOB packs RELATIVE ${PACKS_DIR} ${PACKS_DIR}/pack-*.data)
+foreach(name IN LISTS packs)
+  file(COPY_FILE ${PACKS_DIR}/${name} ${PAGE_DIR}/${name})
+  file(SHA256 ${PAGE_DIR}/${name} hash)
+  string(APPEND pack_hashes ${hash})
+endforeach()
+file(READ ${PACKS_DIR}/packs.json DETECTIVE_PAGE_PACKS)
 set(entries "")
 set(hashes "")
 foreach(name IN LISTS files)
@@ -12,7 +24,7 @@ foreach(name IN LISTS files)
 endforeach()
 list(JOIN entries ", " joined)
 set(DETECTIVE_PAGE_FILES "{${joined}}")
-string(SHA256 version "${hashes}")
+string(SHA256 version "${hashes}${pack_hashes}")
 string(SUBSTRING ${version} 0 16 DETECTIVE_PAGE_VERSION)
 configure_file(${SOURCE_DIR}/index.html ${PAGE_DIR}/index.html @ONLY)
 configure_file(${SOURCE_DIR}/service-worker.js ${PAGE_DIR}/service-worker.js @ONLY)

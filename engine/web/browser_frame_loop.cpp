@@ -50,7 +50,11 @@ void browserFrame() {
         ++loop.frames;
     }
     loop.window->present(*loop.engine);
-    if (loop.shown++ == 0) EM_ASM({ Module.firstFrameMs = performance.now(); });
+    if (loop.shown++ == 0)
+        EM_ASM({
+            Module.firstFrameMs = performance.now();
+            if (Module.onFirstFrame) Module.onFirstFrame();
+        });
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ interface, with the page served from 127.0.0.1:
 - the first start stores the starting save; after one visit the page starts and a case plays
   with no network; a new build on the server shows at the next visit and the old one's kept
   files go;
+- on a throttled line with the packs held back, the splash shows before any has arrived, and
+  case 1 opened early shows a moving bar, then its story and puzzle play once its packs arrive
+  (its own fetched before the rest); a pack cut off is the error panel too;
 - on a phone at pixel ratio 3 the canvas is backed at the screen's pixels and taps land; a second
   tab says the game is open elsewhere, takes over on "Play here", and finds the first tab's
   progress; the first tab stops, and a copy it stores afterwards is refused; the first tab takes
@@ -27,12 +30,14 @@ usage: browser_play.py PAGE_DIR RUNNER WORK_DIR [--measure] [--measure-slow]
 
 PAGE_DIR is build-web/, RUNNER the desktop build's detective (for its headless screenshot), WORK_DIR
 receives the screenshots. --measure also prints the time to the first frame and the frames per
-second over 10 s on the puzzle. --measure-slow only measures the time to the splash on a slow
-mobile connection (1.44 Mb/s down, 562 ms latency) from a fresh profile.
+second over 10 s on the puzzle. --measure-slow only measures the time to the splash and to every
+pack in place on a slow mobile connection (1.44 Mb/s down, 562 ms latency) from a fresh profile,
+from a plain server and from one that compresses.
 """
 
 import base64
 import functools
+import gzip
 import http.server
 import io
 import json
@@ -64,6 +69,8 @@ def free_port():
         return s.getsockname()[1]
 
 
+# What a real host sends compressed when the browser accepts it.
+COMPRESSED = ("/", ".html", ".js", ".wasm", ".json", ".webmanifest")
 # The slow mobile connection the first screen is measured on.
 SLOW_BYTES_PER_S = 1440000 / 8
 SLOW_LATENCY_S = 0.562
@@ -73,8 +80,11 @@ class PageServer:
     """The page's folder on a local static server that notes every path asked for. It can play a
     slow connection (`throttle`: bytes a second and a latency, shared by all downloads), answer
     some paths badly (`trouble`: path -> "cut" sends half of what was asked for and hangs up,
-    "cut-once" does so once, "missing" a 404), or be offline (no answer at all). It answers a
-    request for the rest of a file from a byte on (noted in `ranges`)."""
+    "cut-once" does so once, "missing" a 404), hold the answers to some paths back until they are
+    let go (`hold`, `let_go`), or be offline (no answer at all). It answers a request for the rest
+    of a file from a byte on (noted in `ranges`). With `gzip` it compresses what any real host
+    compresses (the page, scripts, the wasm, JSON) for a browser that accepts it, as
+    Content-Encoding."""
 
     def __init__(self, folder):
         self.folder = folder
@@ -83,6 +93,10 @@ class PageServer:
         self.trouble = {}
         self.offline = False
         self.throttle = None
+        self.gzip = False
+        self.held = set()
+        self.answered = []
+        self.free = threading.Event()
         asked = self.asked
         owner = self
         line = threading.Lock()
@@ -104,13 +118,32 @@ class PageServer:
                     return
                 if owner.throttle:
                     time.sleep(owner.throttle[1])
-                if owner.trouble.get(self.path.split("?")[0]) == "missing":
+                path = self.path.split("?")[0]
+                if path in owner.held:
+                    owner.free.wait(120)
+                if owner.trouble.get(path) == "missing":
                     self.send_error(404)
                     return
                 asked_range = self.headers.get("Range", "")
                 if asked_range.startswith("bytes=") and asked_range.endswith("-"):
                     return self.send_rest(int(asked_range[len("bytes="):-1]))
+                if (owner.gzip and path.endswith(COMPRESSED)
+                        and "gzip" in self.headers.get("Accept-Encoding", "")):
+                    return self.send_compressed()
                 super().do_GET()
+                owner.answered.append(path)
+
+            def send_compressed(self):
+                path = self.translate_path(self.path)
+                with open(path, "rb") as f:
+                    body = gzip.compress(f.read(), 6)
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.copyfile(io.BytesIO(body), self.wfile)
+                owner.answered.append(self.path.split("?")[0])
 
             def send_rest(self, start):
                 owner.ranges.append((self.path, start))
@@ -159,7 +192,16 @@ class PageServer:
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
+    def hold(self, paths):
+        self.free.clear()
+        self.held = set(paths)
+
+    def let_go(self):
+        self.held = set()
+        self.free.set()
+
     def close(self):
+        self.let_go()
         self.server.shutdown()
 
 
@@ -420,13 +462,30 @@ def solve_first_case_puzzle(game):
     game.save_stored()
 
 
+def pack_paths(folder):
+    """The packs the page fetches after the start, by their paths on the server."""
+    return tuple(sorted("/" + name for name in os.listdir(folder)
+                        if name.startswith("pack-") and name.endswith(".data")))
+
+
+def packs_arrived(browser, timeout=120):
+    """Waits until every pack has arrived and its files are in place."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if browser.js("return Module.packsArrived === packNames.length"):
+            return
+        time.sleep(0.1)
+    raise Failure("the packs had not all arrived within %d s" % timeout)
+
+
 def check_page_only(browser, server):
     outside = [e for e in browser.js(
         "return performance.getEntriesByType('resource').map(e => e.name)")
         if not e.startswith(server.url)]
     if outside:
         raise Failure("the page asked elsewhere for: %s" % outside)
-    if any(p.split("?")[0] not in PAGE_FILES for p in server.asked):
+    packs = pack_paths(server.folder)
+    if any(p.split("?")[0] not in PAGE_FILES + packs for p in server.asked):
         raise Failure("the page asked its server for more than its own files: %s"
                       % sorted(set(server.asked)))
 
@@ -546,7 +605,8 @@ def loading_failures(browser, server, game, url):
     again" starts the game once the files are there; a download cut off once goes on from where
     it broke off."""
     cases = [("/detective.data", "cut", True), ("/detective.js", "missing", True),
-             ("/detective.wasm", "cut", True), ("/detective.data", "cut-once", False)]
+             ("/detective.wasm", "cut", True), ("/pack-shared.data", "cut", True),
+             ("/detective.data", "cut-once", False)]
     for path, how, fails in cases:
         server.trouble = {path: how}
         del server.asked[:]
@@ -580,6 +640,7 @@ def offline_after_first_visit(browser, server, game, url):
     browser.go(url)
     game.scene("splash", timeout=60)
     game.save_stored()
+    packs_arrived(browser)
     browser.js("return navigator.serviceWorker.ready.then(function () { return true; })")
     for _ in range(100):
         if browser.js("return !!navigator.serviceWorker.controller"):
@@ -694,6 +755,62 @@ def two_tabs_at_pixel_ratio_3(browser, game, url):
     browser.wait_shown("moved")
 
 
+# A quick line with the packs held back: the first screens must not wait for them.
+PLAY_BYTES_PER_S = 8000000 / 8
+PLAY_LATENCY_S = 0.1
+
+
+def case_opened_before_its_pack(browser, server, game, url, work):
+    """On a throttled line that compresses, with the packs held back at the server: the splash
+    shows before any pack has arrived; case 1 opened early shows a moving bar, and once its packs
+    are let through (its own the first after the shared one) its story goes on from the tap that
+    opened it and the case plays."""
+    packs = pack_paths(server.folder)
+    server.throttle = (PLAY_BYTES_PER_S, PLAY_LATENCY_S)
+    server.gzip = True
+    server.hold(packs)
+    del server.answered[:]
+    try:
+        browser.go(url)
+        game.scene("splash", timeout=120)
+        early = [p for p in server.answered if p in packs]
+        if early:
+            raise Failure("packs arrived before the splash: %s" % early)
+        game.scene("main_menu", timeout=30)
+        game.tap_on("newgame.png")
+        game.scene("game_menu")
+        game.tap_on("game_1_btn.png")
+        game.wait_for("the waiting bar", lambda s: s["scene"] == "game_1_intro" and s["waiting"])
+        bars = set()
+        for _ in range(20):
+            bars |= {o["image"] for o in game.state()["objects"]
+                     if (o["image"] or "").startswith("loading_") and o["alpha"] > 0}
+            time.sleep(0.1)
+        if len(bars) < 2:
+            raise Failure("the waiting bar does not move: %s" % sorted(bars))
+        game.shot(os.path.join(work, "browser-waiting.png"))
+        server.let_go()
+        game.wait_for("case 1's story", lambda s: not s["waiting"]
+                      and game.shown(s, "game_1_intro_d1.png"), timeout=120)
+        order = [p for p in server.answered if p in packs]
+        if order[:2] != ["/pack-shared.data", "/pack-case_1.data"]:
+            raise Failure("the packs came in the order %s, not case 1's first" % order)
+        while game.state()["scene"] == "game_1_intro":
+            game.tap(700, 200)
+            time.sleep(0.15)
+        game.scene("game_1_menu")
+        game.tap_on("game_1_a.png")
+        game.scene("game_1_a_help")
+        game.tap(480, 320)
+        game.scene("game_1_a")
+        game.ready("game_1_a1.png")
+        packs_arrived(browser)
+    finally:
+        server.let_go()
+        server.throttle = None
+        server.gzip = False
+
+
 def session(work, name, pixel_ratio=None):
     browser = Browser(os.path.join(work, "profile-" + name), pixel_ratio)
     return browser, Game(browser)
@@ -707,7 +824,9 @@ def play(page_dir, runner, work, measure):
              ("offline, then an update", None,
               lambda b, g: (offline_after_first_visit(b, server, g, url),
                             update_replaces_old_build(b, server, g, url, work))),
-             ("tabs", 3, lambda b, g: two_tabs_at_pixel_ratio_3(b, g, url))]
+             ("tabs", 3, lambda b, g: two_tabs_at_pixel_ratio_3(b, g, url)),
+             ("a case before its pack", None,
+              lambda b, g: case_opened_before_its_pack(b, server, g, url, work))]
     try:
         for name, ratio, step in steps:
             browser, game = session(work, name, ratio)
@@ -726,19 +845,27 @@ def play(page_dir, runner, work, measure):
 
 
 def measure_slow(page_dir, work):
-    """The time from asking for the page to the splash's first frame on the slow connection."""
-    server = PageServer(page_dir)
-    server.throttle = (SLOW_BYTES_PER_S, SLOW_LATENCY_S)
-    browser, game = session(work, "slow")
-    try:
-        started = time.monotonic()
-        browser.go(server.url + "index.html?clock=%d" % CLOCK)
-        game.scene("splash", timeout=600)
-        print("time to the splash at %.2f Mb/s and %d ms: %.1f s" %
-              (SLOW_BYTES_PER_S * 8 / 1e6, SLOW_LATENCY_S * 1000, time.monotonic() - started))
-    finally:
-        browser.close()
-        server.close()
+    """The time from asking for the page to the splash's first frame, and to every pack in
+    place, on the slow connection from a fresh profile: from a plain server and from one that
+    compresses."""
+    for compressed in (False, True):
+        server = PageServer(page_dir)
+        server.throttle = (SLOW_BYTES_PER_S, SLOW_LATENCY_S)
+        server.gzip = compressed
+        how = "gzip" if compressed else "plain"
+        browser, game = session(work, "slow-" + how)
+        try:
+            started = time.monotonic()
+            browser.go(server.url + "index.html?clock=%d" % CLOCK)
+            game.scene("splash", timeout=600)
+            splash = time.monotonic() - started
+            packs_arrived(browser, timeout=900)
+            print("at %.2f Mb/s and %d ms, %s: the splash after %.1f s, every pack after %.1f s" %
+                  (SLOW_BYTES_PER_S * 8 / 1e6, SLOW_LATENCY_S * 1000, how, splash,
+                   time.monotonic() - started))
+        finally:
+            browser.close()
+            server.close()
 
 
 def main(argv):
