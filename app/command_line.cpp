@@ -25,8 +25,9 @@ const char* const kUsage =
     "                        ahead)\n"
     "  --pack-table FILE     write which pack each of the assets goes in to FILE and exit\n"
     "                        (a step of the web build, which fetches most packs later)\n"
-    "  --pack-later NAME     the pack of files NAME arrives later (shared, case_1 to case_6):\n"
-    "                        a scene that needs it waits, with a bar, until it has arrived\n"
+    "  --pack-later NAME     the pack of files NAME arrives later (menus, shared, case_1 to\n"
+    "                        case_6):"
+    " a scene that needs it waits, with a bar, until it has arrived\n"
     "                        (in a script: pack-arrives NAME); may be given again\n"
     "  --help                print this help and exit\n"
     "  --version             print the version and exit\n"
@@ -80,7 +81,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             if (!value(v)) return std::nullopt;
             const auto packs = game::latePacks();
             if (std::find(packs.begin(), packs.end(), v) == packs.end()) {
-                error = "--pack-later takes shared or case_N, not " + v;
+                error = "--pack-later takes menus, shared or case_N, not " + v;
                 return std::nullopt;
             }
             o.laterPacks.push_back(v);

@@ -19,7 +19,7 @@ constexpr long long kShowMs = 8000;
 using Users = std::map<std::string, std::set<std::string>>;  // file -> the scenes that asked
 
 // The files `scene` asks for while it is built and shown; while the director waits for its
-// packs, what the waiting screen asks for is the first pack's.
+// packs, what the waiting screen asks for is the first pack's, as the splash's is.
 void learnScene(const engine::SceneRegistry& registry, const std::string& assets,
                 const std::string& scene, bool turned, bool waited, Users& users) {
     auto run = probeRuntime(registry, assets, 1700000000, turned);
@@ -40,12 +40,17 @@ void learnScene(const engine::SceneRegistry& registry, const std::string& assets
 
 // By the scenes that ask for it; empty when none does.
 std::string packByUsers(const std::set<std::string>& users) {
+    bool menus = false;
     std::set<int> cases;
     for (const std::string& user : users) {
         const auto scene = scenes::find(user);
-        if (!scene || scene->caseNumber == 0) return kFirstPack;
-        cases.insert(scene->caseNumber);
+        if (!scene || scene->family == scenes::Family::Splash) return kFirstPack;
+        if (scene->caseNumber == 0)
+            menus = true;
+        else
+            cases.insert(scene->caseNumber);
     }
+    if (menus) return game::kMenusPack;
     if (cases.empty()) return "";
     return cases.size() == 1 ? game::casePack(*cases.begin()) : game::kSharedPack;
 }

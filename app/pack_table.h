@@ -1,9 +1,9 @@
 #pragma once
 // Which pack of files each of the assets goes in, for a page that fetches the packs after its
 // start (tools/web/split-packs.py splits the page's copy by it):
-// - the first pack, there from the start: whatever the splash, the main menu, the case board or
-//   the waiting screen asks for, and every file that is no picture or sound (the seed save, the
-//   tables);
+// - the first pack, there from the start: whatever the splash or the waiting screen asks for,
+//   and every file that is no picture or sound (the seed save, the tables);
+// - the menus' pack: what the main menu or the case board asks for;
 // - case N's pack: what only case N's scenes ask for;
 // - the shared pack: what the scenes of more than one case ask for.
 // What a scene asks for is learned by building it and showing it for a while, under the seed's

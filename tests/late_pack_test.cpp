@@ -31,6 +31,7 @@ std::set<std::string> barFramesOver(GameHarness& game, int frames) {
 struct CaseOneLate : ::testing::Test {
     void SetUp() override {
         for (const std::string& pack : game::latePacks()) game.engine().packs().comesLater(pack);
+        game.engine().packs().arrived(game::kMenusPack);
         game.startAt("game_menu");
         ASSERT_TRUE(game.tapOn("game_1_btn.png"));
     }
@@ -75,10 +76,12 @@ TEST_F(CaseOneLate, ASceneOfAnotherCaseWaitsForItsOwnPackOnly) {
     game.wait(34);
     ASSERT_EQ(game.scene(), "game_1_intro");
     EXPECT_EQ(game::packsOf("game_2_c"),
-              (std::vector<std::string>{game::kSharedPack, game::casePack(2)}));
+              (std::vector<std::string>{game::kMenusPack, game::kSharedPack, game::casePack(2)}));
     EXPECT_FALSE(packs.allThere(game::packsOf("game_2_c")));
-    for (const char* around : {"splash", "main_menu", "game_menu", "template", "no_such_scene"})
-        EXPECT_TRUE(game::packsOf(around).empty()) << around;
+    for (const char* menus : {"main_menu", "game_menu"})
+        EXPECT_EQ(game::packsOf(menus), std::vector<std::string>{game::kMenusPack}) << menus;
+    for (const char* first : {"splash", "template", "no_such_scene"})
+        EXPECT_TRUE(game::packsOf(first).empty()) << first;
 }
 
 // A fixture scene that leaves for `next` with the effect asked for.

@@ -629,7 +629,10 @@ def loading_failures(browser, server, game, url):
         if not fails and [p.split("?")[0] for p, _ in server.ranges] != [path]:
             raise Failure("%s %s was not asked for from where it broke off: %s"
                           % (how, path, server.ranges))
-        # The next round must download again, not play what this one kept.
+        # The next round must download again, not play what this one kept: once every pack has
+        # arrived, nothing of this round is still being put in the cache.
+        packs_arrived(browser)
+        time.sleep(0.3)
         browser.js("return caches.keys().then(function (names) {"
                    "  return Promise.all(names.map(function (n) { return caches.delete(n); })); })")
 
@@ -761,19 +764,20 @@ PLAY_LATENCY_S = 0.1
 
 
 def case_opened_before_its_pack(browser, server, game, url, work):
-    """On a throttled line that compresses, with the packs held back at the server: the splash
-    shows before any pack has arrived; case 1 opened early shows a moving bar, and once its packs
+    """On a throttled line that compresses, with the packs but the menus' held back at the
+    server: the splash shows before any pack has arrived; case 1 opened early shows a moving bar, and once its packs
     are let through (its own the first after the shared one) its story goes on from the tap that
     opened it and the case plays."""
     packs = pack_paths(server.folder)
     server.throttle = (PLAY_BYTES_PER_S, PLAY_LATENCY_S)
     server.gzip = True
-    server.hold(packs)
+    # The menus' pack comes while the splash shows; the others wait at the server.
+    server.hold([p for p in packs if p != "/pack-menus.data"])
     del server.answered[:]
     try:
         browser.go(url)
         game.scene("splash", timeout=120)
-        early = [p for p in server.answered if p in packs]
+        early = [p for p in server.answered if p in packs and p != "/pack-menus.data"]
         if early:
             raise Failure("packs arrived before the splash: %s" % early)
         game.scene("main_menu", timeout=30)
@@ -793,7 +797,7 @@ def case_opened_before_its_pack(browser, server, game, url, work):
         game.wait_for("case 1's story", lambda s: not s["waiting"]
                       and game.shown(s, "game_1_intro_d1.png"), timeout=120)
         order = [p for p in server.answered if p in packs]
-        if order[:2] != ["/pack-shared.data", "/pack-case_1.data"]:
+        if order[:3] != ["/pack-menus.data", "/pack-shared.data", "/pack-case_1.data"]:
             raise Failure("the packs came in the order %s, not case 1's first" % order)
         while game.state()["scene"] == "game_1_intro":
             game.tap(700, 200)
