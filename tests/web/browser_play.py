@@ -167,6 +167,8 @@ class PageServer:
                         del owner.trouble[path]
                     outputfile.write(body[:len(body) // 2])
                     outputfile.flush()
+                    # The half reaches the page before the line breaks, as on a real network.
+                    time.sleep(0.3)
                     self.close_connection = True
                     return
                 if not owner.throttle:
@@ -606,7 +608,7 @@ def loading_failures(browser, server, game, url):
     it broke off."""
     cases = [("/detective.data", "cut", True), ("/detective.js", "missing", True),
              ("/detective.wasm", "cut", True), ("/pack-shared.data", "cut", True),
-             ("/detective.data", "cut-once", False)]
+             ("/detective.wasm", "cut-once", False)]
     for path, how, fails in cases:
         server.trouble = {path: how}
         del server.asked[:]
