@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "game/game_font.h"
 #include "app/scene_catalogue.h"
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
 #include "engine/render.h"
+#include "game/game_font.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct BusyEngine {
     }
     engine::SceneRegistry registry;
     engine::SimulatedMixer mixer{[](const std::string&) { return 1000; }};
-    engine::DeviceSettings device{benchFolder(), DETECTIVE_ASSET_DIR, "device", 0, true};
+    engine::DeviceSettings device{benchFolder(), DETECTIVE_ASSET_DIR, "device", 0, true, ""};
     engine::Engine e{registry, mixer, device, {false, {}}};
 };
 
@@ -82,7 +82,7 @@ void BM_BuildAndLeaveSplash(benchmark::State& state) {
     registry.add("main_menu",
                  {nullptr, [](engine::Engine& e) { return std::make_unique<engine::Scene>(e); }});
     engine::SimulatedMixer mixer;
-    engine::DeviceSettings device{benchFolder(), DETECTIVE_ASSET_DIR, "device", 0, true};
+    engine::DeviceSettings device{benchFolder(), DETECTIVE_ASSET_DIR, "device", 0, true, ""};
     engine::Engine e(registry, mixer, device, {false, app::gameFont()});
     e.director().goTo("main_menu", engine::Effect::None);
     for (auto _ : state) {

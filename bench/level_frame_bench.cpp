@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "game/game_font.h"
 #include "app/scene_catalogue.h"
-#include "game/screen.h"
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
+#include "game/game_font.h"
+#include "game/screen.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct Game {
 
     engine::SceneRegistry registry;
     engine::SimulatedMixer mixer{[](const std::string&) { return 1000; }};
-    engine::DeviceSettings device{folder(), DETECTIVE_ASSET_DIR, "device", 1700000000, true};
+    engine::DeviceSettings device{folder(), DETECTIVE_ASSET_DIR, "device", 1700000000, true, ""};
     engine::Engine e{registry, mixer, device, {false, app::gameFont()}};
 };
 

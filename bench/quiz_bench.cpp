@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game_font.h"
 #include "app/scene_catalogue.h"
-#include "game/screen.h"
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
+#include "game/game_font.h"
+#include "game/screen.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct QuizEngine {
     }
     engine::SceneRegistry registry;
     engine::SimulatedMixer mixer{[](const std::string&) { return 1000; }};
-    engine::DeviceSettings device{benchFolder(), DETECTIVE_ASSET_DIR, "device", 0, true};
+    engine::DeviceSettings device{benchFolder(), DETECTIVE_ASSET_DIR, "device", 0, true, ""};
     engine::Engine e{registry, mixer, device, {false, app::gameFont()}};
 };
 

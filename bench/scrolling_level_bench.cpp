@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game_font.h"
 #include "app/scene_catalogue.h"
-#include "game/screen.h"
 #include "engine/audio/simulated_mixer.h"
 #include "engine/engine.h"
+#include "game/game_font.h"
+#include "game/screen.h"
 #include "levels/action/scrolling_level.h"
 #include "levels/action/scrolling_member.h"
 
@@ -35,7 +35,7 @@ struct Game {
 
     engine::SceneRegistry registry;
     engine::SimulatedMixer mixer{[](const std::string&) { return 1000; }};
-    engine::DeviceSettings device{folder(), DETECTIVE_ASSET_DIR, "device", 1700000000, true};
+    engine::DeviceSettings device{folder(), DETECTIVE_ASSET_DIR, "device", 1700000000, true, ""};
     engine::Engine e{registry, mixer, device, {false, app::gameFont()}};
 };
 

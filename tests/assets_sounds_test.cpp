@@ -230,10 +230,11 @@ TEST_F(AssetSounds, CharactersWhoTalkTogetherAreApartInPitchAndTheCastSpansAnOct
     for (const auto& [conversation, who] : talkers)
         for (const std::string& a : who)
             for (const std::string& b : who)
-                if (median[a] < median[b])
+                if (median[a] < median[b]) {
                     EXPECT_GE(speech_pitch::semitonesBetween(median[a], median[b]), 3.0)
                         << conversation << ": " << a << " at " << median[a] << " Hz, " << b
                         << " at " << median[b] << " Hz";
+                }
     double lowest = 1e9, highest = 0;
     std::ostringstream table;
     for (const auto& [speaker, hz] : median) {

@@ -213,10 +213,14 @@ TEST(BombLevel, EveryBombButOneKeepsTheRoomAndThatOneWinsOnTheNextFrame) {
             BombGame level;
             for (int k = 1; k <= 10; ++k)
                 if (k != left) level.find(k);
-            if (lifted) ASSERT_TRUE(level.game.tapOn(cover));
+            if (lifted) {
+                ASSERT_TRUE(level.game.tapOn(cover));
+            }
             level.frames(30);
             ASSERT_EQ(level.game.scene(), "game_4_c");
-            if (cover && !lifted) ASSERT_TRUE(level.game.tapOn(cover));
+            if (cover && !lifted) {
+                ASSERT_TRUE(level.game.tapOn(cover));
+            }
             ASSERT_TRUE(level.game.tapOn(bomb(left)));
             level.step();
             EXPECT_EQ(level.game.scene(), "game_4_c_end");

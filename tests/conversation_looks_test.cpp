@@ -188,8 +188,9 @@ TEST(ConversationLooks, ATapMidLineSetsTheSpeakerDownAndTheNextOneBobs) {
     game.wait(cases::SpeakerBob::kBeatMs / 4);
     EXPECT_LT(game.find("raccoon_small.png")->y, 0);
     for (auto* image : game.images())
-        if (image->file().rfind("murek_small", 0) == 0)
+        if (image->file().rfind("murek_small", 0) == 0) {
             EXPECT_DOUBLE_EQ(image->y, 0) << image->file() << " was not set down";
+        }
 }
 
 }  // namespace

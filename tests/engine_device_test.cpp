@@ -16,7 +16,7 @@ namespace {
 // what it was set to at once: the puzzles draw their arrangement from it.
 TEST(VirtualWallClock, FollowsTheFramesAndReadsWhatItWasSetTo) {
     engine::FrameClock frames;
-    engine::Device device({"", "", "device", 1700000000, true}, frames);
+    engine::Device device({"", "", "device", 1700000000, true, ""}, frames);
     struct Step {
         int frames;             // frames run before the reading
         std::int64_t setTo;     // 0: the clock is left as it is
@@ -44,7 +44,7 @@ TEST(DocumentsWrittenHook, GetsAWriteMadeBeforeItWasSetOnceAndLaterWritesAsTheyC
     const Case cases[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 1}, {0, 2, 2}, {1, 1, 2}};
     for (const Case& c : cases) {
         engine::FrameClock frames;
-        engine::Device device({"", "", "device", 1700000000, true}, frames);
+        engine::Device device({"", "", "device", 1700000000, true, ""}, frames);
         for (int i = 0; i < c.writesBefore; ++i) device.documentsWritten();
         int calls = 0;
         device.onDocumentsWritten([&calls] { ++calls; });
@@ -70,7 +70,7 @@ TEST(HeadlessRuntime, MakesItsOwnFolderAndRemovesItOrMakesTheGivenOne) {
     const std::string work = testing_support::freshFolder();
     const std::string given = work + "/deep/data";
     {
-        engine::HeadlessRuntime run(registry, {given, "", "device", 0, {}});
+        engine::HeadlessRuntime run(registry, {given, "", "device", 0, {}, ""});
         EXPECT_TRUE(fs::is_directory(given));
         std::ofstream(given + "/brennik.sqlite") << "saved";
     }

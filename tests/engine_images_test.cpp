@@ -44,7 +44,7 @@ TEST(PictureMemory, ReleasedOnceNoScreenShowsThemAndKeptWhileOneDoes) {
                             }});
     }
     engine::SimulatedMixer mixer([](const std::string&) { return 1000; });
-    engine::DeviceSettings device{"/nonexistent", "/nonexistent", "device", 0, true};
+    engine::DeviceSettings device{"/nonexistent", "/nonexistent", "device", 0, true, ""};
     // Without a cache, a picture goes as soon as no screen shows it.
     engine::Engine e(registry, mixer, device, {false, {}, 0});
     e.director().goTo("first", engine::Effect::None);

@@ -58,7 +58,7 @@ class Next : public engine::Scene {
 struct TapDelivery : ::testing::Test {
     engine::SceneRegistry registry;
     engine::SimulatedMixer mixer{[](const std::string&) { return 1000; }};
-    engine::DeviceSettings device{"/nonexistent", "/nonexistent", "device", 0, true};
+    engine::DeviceSettings device{"/nonexistent", "/nonexistent", "device", 0, true, ""};
     std::unique_ptr<engine::Engine> e;
     Board* board = nullptr;
     void SetUp() override {

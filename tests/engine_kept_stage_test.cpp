@@ -67,7 +67,8 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
         << "figure.png 960 640 600 300 100 150\n";
     engine::SceneRegistry registry;
     engine::SimulatedMixer mixer([](const std::string&) { return 1000; });
-    engine::Engine engine(registry, mixer, {"/nonexistent", folder.path.string(), "device", 0, 0},
+    engine::Engine engine(registry, mixer,
+                          {"/nonexistent", folder.path.string(), "device", 0, 0, ""},
                           {false, {}, 0});
     auto layer = std::make_shared<engine::Group>(0);
     auto place = [&](const std::string& file, double x, double y) {
@@ -140,7 +141,9 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
                              << "): " << std::hex << got[first] << " instead of " << want[first];
         // What the window is sent: every pixel that differs from the frame before lies in it.
         if (GetParam() == engine::StageRenderer::Pixels::Kept) {
-            if (change.small) EXPECT_LT(engine::areaOf(changed), kW * kH / 8);
+            if (change.small) {
+                EXPECT_LT(engine::areaOf(changed), kW * kH / 8);
+            }
             for (int i = 0; i < kW * kH; ++i) {
                 const int x = i % kW, y = i / kW;
                 const bool inside = std::any_of(changed.begin(), changed.end(), [&](auto& b) {

@@ -65,7 +65,7 @@ TEST(Letterbox, AChangedBoxStretchedAloneShowsWhatTheWholeFrameWould) {
         for (int x = 0; x < kW; ++x)
             static_cast<std::uint32_t*>(content->pixels)[y * content->pitch / 4 + x] =
                 static_cast<std::uint32_t>((x * 37 + y * 91) & 0xff) * 0x010203u;
-    for (const auto [w, h] : {std::pair{1920, 1080}, std::pair{700, 700}, std::pair{1440, 960}}) {
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{700, 700}, std::pair{1440, 960}}) {
         SCOPED_TRACE(testing::Message() << w << " x " << h);
         const auto box = engine::Letterbox::of(w, h, kW, kH);
         SurfacePtr whole = surface(w, h), part = surface(w, h);

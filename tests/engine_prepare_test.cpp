@@ -128,8 +128,8 @@ class Showing : public engine::Scene {
 };
 
 const std::map<std::string, Showing::Plan> kScenes = {
-    {"old", {{"old.png"}, {}, {}}},
-    {"hub", {{"hub.png"}, {}, {"unlisted", "left", "right"}}},
+    {"old", {{"old.png"}, {}, {}, {}}},
+    {"hub", {{"hub.png"}, {}, {"unlisted", "left", "right"}, {}}},
     {"left", {{"l1.png", "l2.png"}, {"l_hidden.png"}, {"hub"}, {"left.mp3", "l_voice.mp3"}}},
     {"right", {{"r1.png", "gone.png"}, {}, {"hub"}, {"right.mp3"}}},
     {"unlisted", {{"u.png"}, {}, {"hub"}, {"u.mp3"}}},

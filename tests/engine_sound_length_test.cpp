@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 TEST(SoundLengthTable, TheGeneratedTablesMatchTheDecodedSoundsWithoutAnAudioDevice) {
     // The tunes' and effects' table, and the voices' of their own.
-    for (const std::string folder : {soundFolder(), soundFolder() + "/voices"}) {
+    for (const std::string& folder : {soundFolder(), soundFolder() + "/voices"}) {
         std::ifstream table(folder + "/" + engine::kSoundLengthTable);
         ASSERT_TRUE(table) << "the generator writes " << folder << "/" << engine::kSoundLengthTable;
         std::vector<std::pair<std::string, std::int64_t>> listed;
@@ -36,9 +36,10 @@ TEST(SoundLengthTable, TheGeneratedTablesMatchTheDecodedSoundsWithoutAnAudioDevi
         const bool deviceBefore = SDL_WasInit(SDL_INIT_AUDIO) != 0;
         for (const auto& [name, ms] : listed)
             EXPECT_EQ(engine::soundLengthMs(folder + "/" + name), ms) << name;
-        if (!deviceBefore)
+        if (!deviceBefore) {
             EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u)
                 << "lengths from the table open no audio device";
+        }
         for (const auto& [name, ms] : listed)
             EXPECT_EQ(engine::decodedSoundLengthMs(folder + "/" + name), ms)
                 << name << " decodes to another length than the table says";

@@ -44,7 +44,7 @@ struct Stage {
     }
     engine::SceneRegistry registry;
     engine::SimulatedMixer mixer{[](const std::string&) { return 1000; }};
-    engine::DeviceSettings device{"/nonexistent", "/nonexistent", "device", 0, true};
+    engine::DeviceSettings device{"/nonexistent", "/nonexistent", "device", 0, true, ""};
     engine::Engine e{registry, mixer, device, {false, {}}};
     Still* scene = nullptr;
 };

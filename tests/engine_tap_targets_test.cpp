@@ -60,7 +60,7 @@ struct TapTargets : ::testing::Test {
                                    board = b.get();
                                    return b;
                                }});
-        engine::DeviceSettings device{"/nonexistent", folder.path.string(), "device", 0, true};
+        engine::DeviceSettings device{"/nonexistent", folder.path.string(), "device", 0, true, ""};
         e = std::make_unique<engine::Engine>(registry, mixer, device,
                                              engine::EngineConfig{false, {}});
         e->tapTargets().setMinimumSize(64);

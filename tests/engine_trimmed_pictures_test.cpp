@@ -128,7 +128,7 @@ constexpr int kW = engine::StageRenderer::kWidth, kH = engine::StageRenderer::kH
 class Stage {
   public:
     Stage(const fs::path& folder, const std::string& file, const Placement& p)
-        : engine_(registry_, mixer_, {"/nonexistent", folder.string(), "device", 0, 0},
+        : engine_(registry_, mixer_, {"/nonexistent", folder.string(), "device", 0, 0, ""},
                   {false, {}, 0}),
           session_(engine_) {
         group_ = std::make_shared<engine::Group>(0);

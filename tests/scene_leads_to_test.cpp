@@ -23,7 +23,9 @@ TEST(LeadsTo, EveryScreenNamesRegisteredScenesAndTheTableKnowsItsFirstFrame) {
         game.startAt(name);
         const engine::Scene* scene = game.engine().director().current();
         // The empty scene new screens start from goes nowhere.
-        if (name != "template") EXPECT_FALSE(scene->leadsTo().empty()) << name;
+        if (name != "template") {
+            EXPECT_FALSE(scene->leadsTo().empty()) << name;
+        }
         for (const std::string& next : scene->leadsTo())
             EXPECT_NE(game.registry().find(next), nullptr) << name << " -> " << next;
         game.wait(34);

@@ -99,7 +99,7 @@ TEST_F(RunnerScenario, BadUsageExitsWithStatusTwo) {
     }
     // A script that is a folder or is not there runs nothing, and says so.
     std::filesystem::create_directories(work + "/folder");
-    for (const std::string script : {work + "/folder", work + "/absent.script"}) {
+    for (const std::string& script : {work + "/folder", work + "/absent.script"}) {
         const std::string command = std::string(DETECTIVE_BINARY) + " --headless --script '" +
                                     script + "' --data-dir '" + data + "' 2>'" + work + "/err'";
         const int raw = std::system(command.c_str());

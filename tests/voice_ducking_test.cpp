@@ -78,7 +78,9 @@ TEST_P(EveryMixer, LowersEveryOtherChannelUnderTheVoiceAndKeepsTheScreensLevels)
             EXPECT_DOUBLE_EQ(mixer->volume(c), set) << "the screen's level moved, channel " << c;
             const double want = c == kVoice ? set : set * factor;
             EXPECT_NEAR(mixer->heard(c), want, 1e-9) << "channel " << c;
-            if (m.applied) EXPECT_NEAR(m.applied(c), mixer->heard(c), 0.5 / MIX_MAX_VOLUME) << c;
+            if (m.applied) {
+                EXPECT_NEAR(m.applied(c), mixer->heard(c), 0.5 / MIX_MAX_VOLUME) << c;
+            }
         }
     };
     mixer->advanceTo(0);
@@ -142,8 +144,9 @@ TEST(SdlMixerDucking, AVoiceThatEndsByItselfLetsTheMusicComeBack) {
            std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(33));
         mixer->advanceTo(frameMs += 33);
-        if (mixer->state(kVoice) == engine::ChannelState::Playing)
+        if (mixer->state(kVoice) == engine::ChannelState::Playing) {
             EXPECT_LE(Mix_Volume(0, -1), std::lround(0.75 * kAtLeastLowered * MIX_MAX_VOLUME));
+        }
     }
     ASSERT_EQ(mixer->state(kVoice), engine::ChannelState::Free) << "the voice never ended";
     mixer->advanceTo(frameMs + engine::VoiceDucking::kReturnMs + 33);

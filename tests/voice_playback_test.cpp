@@ -116,7 +116,9 @@ TEST(VoicePlayback, AWonLevelsEndCheersPraisesAndThenReadsItsFirstLine) {
                 const std::string now = game.playing(kVoice);
                 if (!now.empty() && (heard.empty() || heard.substr(heard.rfind(' ') + 1) != now))
                     heard += " " + now;
-                if (!now.empty()) EXPECT_EQ(game.playing(2), "") << now << " over the cheer";
+                if (!now.empty()) {
+                    EXPECT_EQ(game.playing(2), "") << now << " over the cheer";
+                }
                 game.wait(33);
             }
             EXPECT_EQ(heard, soundOn ? std::string(" ") + c.praise + " " + c.firstLine : "");

@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "game/game_font.h"
 #include "app/scene_catalogue.h"
 #include "app/startup.h"
 #include "engine/audio/sdl_mixer.h"
@@ -33,6 +32,7 @@
 #include "engine/headless/session.h"
 #include "engine/render.h"
 #include "engine/stage_signature.h"
+#include "game/game_font.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ struct Folder {
 };
 
 engine::DeviceSettings deviceIn(const std::string& documents, const std::string& assets) {
-    return {documents, assets, "device", 0, true};
+    return {documents, assets, "device", 0, true, ""};
 }
 
 // Every picture the stage holds now, shown or not.
