@@ -60,7 +60,20 @@ cmake_library() {
         { tail -n 30 "$deps/scratch/$name.log"; return 1; }
 }
 
-# For the libraries whose Debian source has no working CMake build.
+# A few C files into lib$1.a, against the libraries built before: quicker than a configure.
+c_library() {
+    name=$1
+    shift
+    work=$deps/scratch/$name
+    mkdir -p "$work" "$prefix/lib"
+    for f in "$@"; do
+        emcc $size_flags -I"$prefix/include" -I"$prefix/include/opus" -c "$f" \
+            -o "$work/$(basename "$f" .c).o" || return 1
+    done
+    emar rcs "$prefix/lib/lib$name.a" "$work"/*.o
+}
+
+# For a library whose Debian source has no working CMake build.
 autotools_library() {
     name=$1
     src=$2
@@ -90,7 +103,14 @@ build_libsdl2_image() {
 }
 
 build_libogg() {
-    autotools_library libogg "$1"
+    # Its one generated header names the fixed-size integer types.
+    mkdir -p "$prefix/include/ogg"
+    sed -e 's/@INCLUDE_INTTYPES_H@/0/; s/@INCLUDE_STDINT_H@/1/; s/@INCLUDE_SYS_TYPES_H@/0/' \
+        -e 's/@SIZE16@/int16_t/; s/@USIZE16@/uint16_t/; s/@SIZE32@/int32_t/; s/@USIZE32@/uint32_t/' \
+        -e 's/@SIZE64@/int64_t/; s/@USIZE64@/uint64_t/' \
+        "$1/include/ogg/config_types.h.in" >"$prefix/include/ogg/config_types.h"
+    cp "$1/include/ogg/ogg.h" "$1/include/ogg/os_types.h" "$prefix/include/ogg/"
+    c_library ogg "$1/src/bitwise.c" "$1/src/framing.c"
 }
 
 build_opus() {
@@ -100,9 +120,9 @@ build_opus() {
 }
 
 build_opusfile() {
-    # Files only, no streams from the network.
-    autotools_library opusfile "$1" --disable-http --disable-examples --disable-doc \
-        DEPS_CFLAGS="-I$prefix/include -I$prefix/include/opus" DEPS_LIBS="-L$prefix/lib -lopus -logg"
+    # Files only: the streams from the network are in a file of their own, left out.
+    cp "$1/include/opusfile.h" "$prefix/include/opus/"
+    c_library opusfile "$1/src/info.c" "$1/src/internal.c" "$1/src/opusfile.c" "$1/src/stream.c"
 }
 
 build_libsdl2_mixer() {
