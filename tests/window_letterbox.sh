@@ -11,12 +11,16 @@ export SDL_AUDIODRIVER=dummy
 "$game" --data-dir "$work/data" --scene game_menu >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 trap 'kill -TERM "$pid" 2>/dev/null || true' EXIT
-tries=0
-until grep -qx game_menu "$work/stdout"; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || { echo "the case board never showed"; cat "$work/stderr"; exit 1; }
-    sleep 0.05
-done
+# Waits for the game to print SCENE, at most TRIES times 50 ms, else says WHY and shows LOG.
+await_scene() {
+    tries=0
+    until grep -qx "$1" "$work/stdout"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt "$2" ] || { echo "$3"; cat "$4"; exit 1; }
+        sleep 0.05
+    done
+}
+await_scene game_menu 200 "the case board never showed" "$work/stderr"
 window=$(xdotool search --sync --pid "$pid" | head -1)
 # 1500 x 900: the content scaled by 900 / 640, 1350 wide, between bars 75 wide.
 xdotool windowsize --sync "$window" 1500 900
@@ -26,12 +30,7 @@ import -window root "$work/screen.png"
 x=$(awk 'BEGIN { printf "%d", 75 + 273 * 900 / 640 }')
 y=$(awk 'BEGIN { printf "%d", 196 * 900 / 640 }')
 xdotool mousemove --window "$window" "$x" "$y" click 1
-tries=0
-until grep -qx game_1_intro "$work/stdout"; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 60 ] || { echo "the click on case 1 did not open its story"; cat "$work/stdout"; exit 1; }
-    sleep 0.05
-done
+await_scene game_1_intro 60 "the click on case 1 did not open its story" "$work/stdout"
 # The bar left of the content is black; the content beside it is not.
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
 set -- $geometry
