@@ -20,8 +20,12 @@ void StillLayers::observe(const std::vector<std::uint64_t>& looks, std::size_t s
     // gain.
     if (texture_ || still < 2 || still >= looks.size()) return;
     std::vector<std::uint64_t> run(looks.begin(), looks.begin() + static_cast<long>(still));
-    if (run == candidate_)
-        compose(std::move(run), drawRun);
+    // What stayed still through this change and the one before. Only that much: a layer that
+    // moves now and then (the board's glow under a burst) would otherwise be composed with the
+    // rest between its moves and break the texture at each, all of it composed again.
+    const auto common = std::mismatch(run.begin(), run.end(), candidate_.begin(), candidate_.end());
+    if (common.first - run.begin() >= 2)
+        compose({run.begin(), common.first}, drawRun);
     else
         candidate_ = std::move(run);
 }

@@ -24,8 +24,8 @@ class StillLayers {
     StillLayers& operator=(const StillLayers&) = delete;
 
     // Told each frame what it draws, bottom first, and how many of those at the bottom look as
-    // they did in the frame before while something above them changed. A run of two or more
-    // that stays so for two changes in a row is composed (by `drawRun`, over black, into the
+    // they did in the frame before while something above them changed. The two or more that
+    // stay so through two changes in a row are composed (by `drawRun`, over black, into the
     // texture); the texture goes once its layers change.
     void observe(const std::vector<std::uint64_t>& looks, std::size_t still,
                  const std::function<void(std::size_t count)>& drawRun);
