@@ -49,10 +49,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     double xScale = 1;
     double yScale = 1;
     double alpha = 1;
-    // Drawn turned to the nearest multiple of so many degrees; 0, exactly as turned. A small
-    // piece spinning fast is so drawn from a few copies turned once, where turning at each
-    // draw costs (SDL's software renderer).
-    double turnStep = 0;
 
     // Size before scale and rotation.
     virtual double width() const = 0;

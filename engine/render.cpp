@@ -16,12 +16,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, Engine& engine, Surfaces su
       engine_(engine),
       surfaces_(surfaces),
       pixels_(pixels),
-      still_(renderer),
-      turned_(renderer) {
-    SDL_RendererInfo info{};
-    turnsThroughScratch_ =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+      still_(renderer) {}
 
 StageRenderer::~StageRenderer() {
     for (auto& [key, t] : textures_)
@@ -57,12 +52,6 @@ SDL_Texture* StageRenderer::textTexture(const Text& text) {
 
 namespace {
 
-std::pair<int, int> sizeOf(SDL_Texture* texture) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    return {w, h};
-}
-
 // How SDL places a texture in its destination: mirrored across its upright axis, scaled, then
 // turned about its centre. Taken from the object's world transform.
 struct Orientation {
@@ -93,10 +82,13 @@ Box StageRenderer::storedPart(const Image& image) const {
     return {f.x * kx, f.y * ky, f.cw * kx, f.ch * ky};
 }
 
-StageRenderer::Placement StageRenderer::placementOf(const DisplayObject& object,
-                                                    std::pair<int, int> textureSize) const {
+void StageRenderer::drawLeaf(const DisplayObject& object, double alpha) {
     const bool image = object.kind() == DisplayObject::Kind::Image;
-    const auto [tw, th] = textureSize;
+    SDL_Texture* texture = image ? imageTexture(static_cast<const Image&>(object).file())
+                                 : textTexture(static_cast<const Text&>(object));
+    if (!texture) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // A text is drawn at its rendered size inside its box; a picture fills its own size.
     const double w = image ? object.width() : tw;
     const double h = image ? object.height() : th;
@@ -107,70 +99,18 @@ StageRenderer::Placement StageRenderer::placementOf(const DisplayObject& object,
     const Orientation o(t);
     const Point centre = t.apply(w / 2, h / 2);
     const Point offset = o.map(part.x + part.w / 2 - w / 2, part.y + part.h / 2 - h / 2);
-    Placement p;
-    p.centre = {centre.x + offset.x, centre.y + offset.y};
-    p.w = part.w * o.sx;
-    p.h = part.h * o.sy;
-    p.degrees = o.degrees();
-    if (object.turnStep > 0) p.degrees = std::round(p.degrees / object.turnStep) * object.turnStep;
-    p.mirrored = o.mirrored;
-    // A kept turned copy is scaled after it was turned, which is the same only where both
-    // sides scale alike.
-    const double kx = tw > 0 ? p.w / tw : 0, ky = th > 0 ? p.h / th : 0;
-    p.fromTurnedCopy = turnsThroughScratch_ && image && object.turnStep > 0 &&
-                       (p.degrees != 0 || p.mirrored) && std::abs(kx - ky) <= 1e-3 * kx;
-    p.scale = kx;
-    return p;
-}
-
-void StageRenderer::makeTurnedCopies(const std::vector<Item>& shown) {
-    for (const Item& item : shown) {
-        if (!item.object || item.object->kind() != DisplayObject::Kind::Image) continue;
-        const std::string& file = static_cast<const Image&>(*item.object).file();
-        SDL_Texture* texture = imageTexture(file);
-        if (!texture) continue;
-        const Placement p = placementOf(*item.object, sizeOf(texture));
-        if (p.fromTurnedCopy) turned_.of(file, texture, p.degrees, p.mirrored);
-    }
-}
-
-void StageRenderer::drawLeaf(const DisplayObject& object, double alpha) {
-    const bool image = object.kind() == DisplayObject::Kind::Image;
-    SDL_Texture* texture = image ? imageTexture(static_cast<const Image&>(object).file())
-                                 : textTexture(static_cast<const Text&>(object));
-    if (!texture) return;
-    const Placement p = placementOf(object, sizeOf(texture));
-    const auto at = [&](double w, double h) {
-        return SDL_FRect{static_cast<float>(p.centre.x - w / 2),
-                         static_cast<float>(p.centre.y - h / 2), static_cast<float>(w),
-                         static_cast<float>(h)};
-    };
-    const Uint8 opacity = static_cast<Uint8>(std::lround(alpha * 255));
-    SDL_Texture* turned = p.fromTurnedCopy ? turned_.find(static_cast<const Image&>(object).file(),
-                                                          p.degrees, p.mirrored)
-                                           : nullptr;
-    if (turned) {
-        int cw = 0, ch = 0;
-        SDL_QueryTexture(turned, nullptr, nullptr, &cw, &ch);
-        // On whole pixels, its middle within half of one of the picture's: SDL would cut the
-        // place and size down to whole pixels, moving it by up to one.
-        const SDL_FRect exact = at(cw * p.scale, ch * p.scale);
-        const float x0 = std::round(exact.x), y0 = std::round(exact.y);
-        const SDL_FRect dst{x0, y0, std::round(exact.x + exact.w) - x0,
-                            std::round(exact.y + exact.h) - y0};
-        SDL_SetTextureAlphaMod(turned, opacity);
-        SDL_RenderCopyF(renderer_, turned, nullptr, &dst);
-        return;
-    }
-    const SDL_FRect dst = at(p.w, p.h);
-    SDL_SetTextureAlphaMod(texture, opacity);
+    const double dw = part.w * o.sx, dh = part.h * o.sy;
+    const SDL_FRect dst{static_cast<float>(centre.x + offset.x - dw / 2),
+                        static_cast<float>(centre.y + offset.y - dh / 2), static_cast<float>(dw),
+                        static_cast<float>(dh)};
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
     // Upright and unmirrored, a plain copy: SDL's software renderer turns even an unturned
     // picture through a scratch copy of the whole of it, whatever little of it is drawn.
-    if (p.degrees == 0 && !p.mirrored)
+    if (o.angle == 0 && !o.mirrored)
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     else
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, p.degrees, nullptr,
-                          p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, o.degrees(), nullptr,
+                          o.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void StageRenderer::dropReleasedTextures() {
@@ -186,7 +126,6 @@ void StageRenderer::dropReleasedTextures() {
         if (it->second) SDL_DestroyTexture(it->second);
         it = textures_.erase(it);
     }
-    turned_.keepOnly([&](const std::string& file) { return engine_.images().holds(file); });
 }
 
 void StageRenderer::prepareTextures(double sliceMs) {
@@ -237,14 +176,6 @@ void StageRenderer::drawItem(const Item& item) {
 
 Box StageRenderer::boxOf(const DisplayObject& leaf) const {
     if (leaf.kind() != DisplayObject::Kind::Image) return leaf.bounds();
-    if (leaf.turnStep > 0) {
-        // Drawn turned to its step, which may reach further than its own turn.
-        const Placement p = placementOf(leaf, {0, 0});
-        const double a = p.degrees * M_PI / 180;
-        const double c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
-        const double w = p.w * c + p.h * s, h = p.w * s + p.h * c;
-        return {p.centre.x - w / 2, p.centre.y - h / 2, w, h};
-    }
     const Box part = storedPart(static_cast<const Image&>(leaf));
     return leaf.worldTransform().boundsOf(part.x, part.y, part.w, part.h);
 }
@@ -275,7 +206,6 @@ void StageRenderer::drawInto(const Box& area, const std::vector<Item>& shown) {
 std::vector<Box> StageRenderer::draw() {
     dropReleasedTextures();
     const std::vector<Item> shown = items();
-    if (turnsThroughScratch_) makeTurnedCopies(shown);
     Frame now;
     for (const Item& item : shown) {
         now.looks.push_back(item.look);

@@ -11,13 +11,11 @@
 #include <deque>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/changed_region.h"
 #include "engine/display.h"
 #include "engine/still_layers.h"
-#include "engine/turned_copies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -55,7 +53,6 @@ class StageRenderer {
     void forgetKept() {
         frameKept_ = false;
         still_.drop();
-        turned_.clear();
     }
 
   private:
@@ -74,18 +71,6 @@ class StageRenderer {
     Box boxOf(const DisplayObject& leaf) const;
     // Draws the items that meet `box`, within it, into the kept frame.
     void drawInto(const Box& box, const std::vector<Item>& shown);
-    // Where and how a picture or text is drawn with its texture, of the size given.
-    struct Placement {
-        Point centre;         // of the drawn part, on the stage
-        double w = 0, h = 0;  // of the drawn part, before turning
-        double degrees = 0;   // clockwise, held to the object's turn step
-        bool mirrored = false;
-        bool fromTurnedCopy = false;  // drawn from a kept turned copy, scaled by `scale`
-        double scale = 1;
-    };
-    Placement placementOf(const DisplayObject& object, std::pair<int, int> textureSize) const;
-    // Made before any drawing, as making one draws into a texture of its own.
-    void makeTurnedCopies(const std::vector<Item>& shown);
     void drawLeaf(const DisplayObject& object, double alpha);
     Box storedPart(const Image& image) const;
     SDL_Texture* imageTexture(const std::string& file);
@@ -104,9 +89,7 @@ class StageRenderer {
     bool frameKept_ = false;        // it holds the last frame drawn
     Frame last_;                    // what the last frame drew, bottom first, and where
     StillLayers still_;
-    TurnedCopies turned_;
-    bool turnsThroughScratch_ = false;  // SDL's software renderer
-    std::size_t fromStill_ = 0;         // how many items at the bottom still_ stands for this frame
+    std::size_t fromStill_ = 0;  // how many items at the bottom still_ stands for this frame
 };
 
 }  // namespace engine

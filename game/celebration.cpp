@@ -21,9 +21,6 @@ constexpr Burst kAllCasesClosed{4, 16, 200, 1400};
 constexpr std::int64_t kRingDelayMs = 250;
 constexpr double kRingReach = 90;
 constexpr engine::Point kFrom{480, 300};
-// Fine enough that a slow turn reads as smooth, coarse enough that a burst's pieces are drawn
-// from a few hundred turned copies.
-constexpr double kTurnStep = 3;
 
 std::string pieceOf(int k, int ring) {
     if (k % 2 == 0) return kCelebrationStar;
@@ -43,7 +40,6 @@ void Screen::celebrate(Celebration kind) {
             auto piece = image(pieceOf(k, ring), kFrom.x, kFrom.y, false);
             piece->anchor = engine::Anchor::Centre;
             piece->xScale = piece->yScale = 0.4;
-            piece->turnStep = kTurnStep;
             // It shows as it sets off, flies out turning and growing, and fades over the last
             // third of its flight.
             engine::TweenTo appear;

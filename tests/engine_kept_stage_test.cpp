@@ -102,12 +102,6 @@ TEST_P(KeptStage, EveryFrameShowsWhatAFreshDrawingShows) {
         {"a picture under what is kept fades", [&] { pane->alpha = 0.3; }},
         {"the moving picture moves over the new bottom", [&] { mover->x -= 70; }},
         {"nothing changes", [] {}},
-        {"the moving picture spins, drawn turned in steps, wider than turned exactly",
-         [&] {
-             mover->turnStep = 30;
-             mover->rotation = 20;
-         }},
-        {"and spins on", [&] { mover->rotation = 47; }},
         {"the bottom picture turns", [&] { back->rotation = 3; }},
         {"a picture is put at the very bottom",
          [&] {
