@@ -37,11 +37,13 @@ void Screen::celebrate(Celebration kind) {
             const double angle = 2 * M_PI * (k + 0.5 * (ring % 2)) / burst.perRing;
             const double reach = burst.reach + ring * kRingReach;
             const std::int64_t delay = ring * kRingDelayMs;
-            auto piece = image(pieceOf(k, ring), kFrom.x, kFrom.y, false);
+            const std::string file = pieceOf(k, ring);
+            auto piece = image(file, kFrom.x, kFrom.y, false);
             piece->anchor = engine::Anchor::Centre;
             piece->xScale = piece->yScale = 0.4;
-            // It shows as it sets off, flies out turning and growing, and fades over the last
-            // third of its flight.
+            // It shows as it sets off, flies out growing, and fades over the last third of its
+            // flight. The confetti flutter, turning; the stars fly upright, as turning a picture
+            // costs a window without a graphics card most of a burst's frame.
             engine::TweenTo appear;
             appear.alpha = 1;
             appear.delayMs = delay;
@@ -50,7 +52,7 @@ void Screen::celebrate(Celebration kind) {
             engine::TweenTo fly;
             fly.x = kFrom.x + reach * std::cos(angle);
             fly.y = kFrom.y + reach * std::sin(angle);
-            fly.rotation = 360 * angle / M_PI;
+            if (file != kCelebrationStar) fly.rotation = 360 * angle / M_PI;
             fly.xScale = fly.yScale = 1;
             fly.delayMs = delay;
             fly.timeMs = burst.flightMs;
