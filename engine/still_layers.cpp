@@ -33,7 +33,9 @@ void StillLayers::observe(const std::vector<std::uint64_t>& looks, std::size_t s
 void StillLayers::compose(std::vector<std::uint64_t> run,
                           const std::function<void(std::size_t count)>& drawRun) {
     if (!SDL_RenderTargetSupported(renderer_)) return;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    // Opaque, in the window's usual format: copied into the frame row by row, not pixel by
+    // pixel.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                  StageRenderer::kWidth, StageRenderer::kHeight);
     if (!texture_) return;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
