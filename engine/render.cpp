@@ -241,12 +241,11 @@ std::vector<Box> StageRenderer::draw() {
     frameKept_ = keep;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect whole{0, 0, kWidth, kHeight};
     if (!keep) {
-        if (fromStill_ > 0) still_.copy(whole);
-        for (std::size_t i = fromStill_; i < shown.size(); ++i) drawItem(shown[i]);
+        drawInto(all.front(), shown);
         return all;
     }
+    const SDL_Rect whole{0, 0, kWidth, kHeight};
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     // Shown pixel for pixel, the copy needs no smoothing, which costs a software driver.
     float sx = 1, sy = 1;

@@ -69,7 +69,7 @@ class StageRenderer {
     void drawItem(const Item& item);
     // Where a picture's stored pixels land: a picture stored trimmed covers only its content.
     Box boxOf(const DisplayObject& leaf) const;
-    // Draws the items that meet `box`, within it, into the kept frame.
+    // Draws the items that meet `box`, within it, over the still layers or black.
     void drawInto(const Box& box, const std::vector<Item>& shown);
     void drawLeaf(const DisplayObject& object, double alpha);
     Box storedPart(const Image& image) const;
