@@ -1,28 +1,19 @@
 #include "app/first_files_table.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "app/scene_probe.h"
+#include "engine/first_files.h"
 
 namespace app {
 
 namespace {
 
-// Files in the order first met, each once.
-struct Listed {
-    std::vector<std::string> files;
-    std::set<std::string> known;
-    void add(const std::string& file) {
-        if (known.insert(file).second) files.push_back(file);
-    }
-};
-
 struct FirstFrames {
-    Listed pictures;
-    Listed sounds;
+    engine::FileList pictures;
+    engine::FileList sounds;
     void addShown(engine::Engine& engine) {
         std::vector<engine::DisplayObject*> objects;
         engine.root()->collect(objects);
@@ -62,10 +53,10 @@ FirstFrames firstFramesOf(const engine::SceneRegistry& registry, const std::stri
     for (bool turned : {false, true})
         random = addFirstFrame(registry, assets, scene, kFirstClock, turned, seen) || random;
     if (!random) return seen;
-    const std::size_t once = seen.pictures.files.size();
+    const std::size_t once = seen.pictures.ordered.size();
     for (std::int64_t k = 1; k < kProbeClocks; ++k)
         addFirstFrame(registry, assets, scene, kFirstClock + k, false, seen);
-    if (seen.pictures.files.size() != once)
+    if (seen.pictures.ordered.size() != once)
         for (std::int64_t k = kProbeClocks; k < kClocks; ++k)
             addFirstFrame(registry, assets, scene, kFirstClock + k, false, seen);
     return seen;
@@ -87,8 +78,8 @@ int writeFirstFiles(const engine::SceneRegistry& registry, const std::string& as
     std::vector<std::pair<std::string, std::vector<std::string>>> pictures, sounds;
     for (const std::string& scene : registry.names()) {
         FirstFrames seen = firstFramesOf(withBlank, assets, scene);
-        pictures.emplace_back(scene, std::move(seen.pictures.files));
-        sounds.emplace_back(scene, std::move(seen.sounds.files));
+        pictures.emplace_back(scene, std::move(seen.pictures.ordered));
+        sounds.emplace_back(scene, std::move(seen.sounds.ordered));
     }
     int status = 0;
     if (!picturesPath.empty()) status = std::max(status, writeRows(pictures, picturesPath));

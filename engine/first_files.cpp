@@ -6,10 +6,6 @@
 
 namespace engine {
 
-void FirstFiles::Files::add(const std::string& file) {
-    if (known.insert(file).second) ordered.push_back(file);
-}
-
 void FirstFiles::read() {
     read_ = true;
     const std::string path = resourceDir_ + "/" + table_;
@@ -40,7 +36,7 @@ const std::vector<std::string>& FirstFiles::of(const std::string& scene) {
 
 void FirstFiles::learn(const std::string& scene, const std::vector<std::string>& files) {
     if (!read_) read();
-    Files& known = scenes_[scene];
+    FileList& known = scenes_[scene];
     for (const std::string& file : files) known.add(file);
 }
 

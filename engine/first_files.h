@@ -12,6 +12,15 @@
 
 namespace engine {
 
+// Files in the order first met, each once.
+struct FileList {
+    std::vector<std::string> ordered;
+    std::set<std::string> known;
+    void add(const std::string& file) {
+        if (known.insert(file).second) ordered.push_back(file);
+    }
+};
+
 class FirstFiles {
   public:
     static constexpr const char* kPictures = "first_pictures.txt";
@@ -26,17 +35,12 @@ class FirstFiles {
     void learn(const std::string& scene, const std::vector<std::string>& files);
 
   private:
-    struct Files {
-        std::vector<std::string> ordered;
-        std::set<std::string> known;
-        void add(const std::string& file);
-    };
     void read();
 
     std::string resourceDir_;
     std::string table_;
     bool read_ = false;
-    std::map<std::string, Files> scenes_;
+    std::map<std::string, FileList> scenes_;
 };
 
 }  // namespace engine
